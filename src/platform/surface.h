@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace qdro {
+
+// How a rectangle copy combines source and destination pixels.
+enum class TRop {
+  Copy,   // destination := source
+  And,    // destination := source AND destination (cut-out masks)
+  Or,     // destination := source OR destination (sprites over a cut-out)
+  NotOr,  // destination := NOT (source OR destination)
+};
+
+// A pixel surface: the board canvas, the off-screen buffer, a tile sheet.
+// Always 32-bit RGB, so raster ops work on plain pixel values and copies never
+// convert. Pen drawing covers exactly the pixels the game's artwork was laid out
+// for (see Line and Rectangle), not what QPainter's own pen model would cover.
+class TSurface {
+public:
+  TSurface() = default;
+  TSurface(int width, int height);  // filled black
+  explicit TSurface(const QImage& image);
+
+  // Reads a picture file (BMP or any format Qt reads); false leaves the surface as it was.
+  bool LoadFromFile(const QString& path);
+
+  bool IsNull() const { return image_.isNull(); }
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  QRgb Pixel(int x, int y) const;
+  void Fill(QColor colour);
+
+  // Copies the w x h rectangle at (sx, sy) of src to (dx, dy). Parts that lie
+  // outside either surface are dropped, so any rectangle is safe to pass.
+  void CopyRect(int dx, int dy, const TSurface& src, int sx, int sy, int w, int h,
+                TRop rop = TRop::Copy);
+
+  // A horizontal or vertical line from (x0, y0) to (x1, y1), the end point
+  // excluded. A pen of width w covers (w - 1) / 2 pixels before the line and the
+  // rest after it (left/above first).
+  void Line(int x0, int y0, int x1, int y1, QColor colour, int width);
+
+  // The outline of the rectangle (left, top)-(right, bottom), right and bottom
+  // excluded, with the pen centred on the outermost pixels inside it as Line does.
+  void Rectangle(int left, int top, int right, int bottom, QColor colour, int width);
+
+  const QImage& Image() const { return image_; }
+  QImage& Image() { return image_; }
+
+private:
+  void FillClipped(int x, int y, int w, int h, QRgb value);
+
+  QImage image_;
+};
+
+}  // namespace qdro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qdro {
+
+// The millisecond tick counter that animations are paced by. It is 32 bits wide
+// and wraps, so every elapsed time is taken modulo 2^32.
+class TTickClock {
+public:
+  virtual ~TTickClock() = default;
+  virtual uint32_t Ticks() = 0;
+  // Gives the processor away for a short moment while waiting on Ticks().
+  virtual void Nap() = 0;
+};
+
+// The system's monotonic clock in milliseconds, optionally started at an offset
+// (tests use one just below 2^32 to cross the wrap).
+class TSystemTickClock : public TTickClock {
+public:
+  explicit TSystemTickClock(uint32_t offset = 0) : offset_(offset) {}
+  uint32_t Ticks() override;
+  void Nap() override;
+
+private:
+  uint32_t offset_;
+};
+
+// Returns once more than ms milliseconds have passed on the clock since the call.
+void WaitTicks(TTickClock& clock, uint32_t ms);
+
+// A high-resolution counter (nanoseconds since an arbitrary start); its low
+// 32 bits seed the random generator.
+uint64_t PerformanceCounter();
+
+}  // namespace qdro
