@@ -1,0 +1,101 @@
+#include "shell/frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qdro {
+
+namespace {
+
+constexpr int kDigitWidth = 11;
+constexpr int kDigitPitch = 13;
+constexpr int kBlankGlyph = 10;
+constexpr int kDigits = 6;
+constexpr int kBarLength = 30;
+
+}  // namespace
+
+int32_t RoundHalfEven(double value) {
+  // nearbyint rounds in the current mode, which the program never changes
+  // from round-to-nearest-even.
+  return static_cast<int32_t>(std::nearbyint(value));
+}
+
+TFrame::TFrame(TFrameHost& host) : DigitStrip(QImage(QStringLiteral(":/media/digits.png"))), host_(host) {}
+
+uint32_t TFrame::RandomBelow(uint32_t n) {
+  RandomState = RandomState * 134775813u + 1u;
+  return static_cast<uint32_t>((static_cast<uint64_t>(RandomState) * n) >> 32);
+}
+
+void TFrame::PlayWave(int n) {
+  if (host_.SoundOn()) host_.PlaySample(n);
+}
+
+void TFrame::BusyDelay(uint32_t ms) {
+  host_.Wait(ms);
+}
+
+void TFrame::scoreboxPaint() {
+  std::array<int, kDigits> digits{};
+  int32_t v = ModeScore[CurrentMode];
+  for (int i = kDigits - 1; i >= 0; --i) {
+    digits[i] = v % 10;
+    v /= 10;
+  }
+  bool leading = true;
+  for (int i = 0; i < kDigits; ++i) {
+    leading = leading && digits[i] == 0 && i < kDigits - 1;
+    const int glyph = leading ? kBlankGlyph : digits[i];
+    ScoreBox.CopyRect(kDigitPitch * i, 0, DigitStrip, kDigitWidth * glyph, 0, kDigitWidth, 20);
+  }
+}
+
+void TFrame::TimeBarPaint() {
+  const int length = RoundHalfEven(kBarLength * static_cast<double>(TimeBonus));
+  TimeBar.Line(0, 0, length, 0, QColor(255, 0, 0), 2);
+  TimeBar.Line(length, 0, kBarLength, 0, Qt::black, 2);
+}
+
+void TFrame::TimerTimer() {
+  host_.MusicKeepAlive();
+  if (CurrentMode == gmDevazo && Games[gmDevazo]) Games[gmDevazo]->Tick();
+  TickPhase = (TickPhase + 1) % 10;
+  if (TickPhase != 0) return;
+  TimeBonus = 1.0f;
+  if (BonusClock == 0) return;
+  TimeBonus = static_cast<float>(1.0 / std::sqrt(static_cast<double>(BonusClock)));
+  TimeBarPaint();
+  ++BonusClock;
+}
+
+void TFrame::FinishDone() {
+  Finish(msSolved, 17, &TFrameHost::ShowDoneDialog);
+}
+
+void TFrame::FinishNoMove() {
+  Finish(msNoMoves, 18, &TFrameHost::ShowNoMoveDialog);
+}
+
+void TFrame::Finish(TModeState state, int sound, void (TFrameHost::*dialog)()) {
+  // A solved board has had its flow; neither flow may run for it again.
+  if (ModeState[CurrentMode] == msSolved) return;
+  host_.SetTimerEnabled(false);
+  ModeState[CurrentMode] = state;
+  PlayWave(sound);
+  BonusClock = 0;
+  (host_.*dialog)();
+  host_.ShowHighscore(-ModeScore[CurrentMode]);
+  host_.ChangeMessages();
+  host_.SetTimerEnabled(true);
+}
+
+void TFrame::AddScore(int32_t points) {
+  const int64_t sum = static_cast<int64_t>(ModeScore[CurrentMode]) + points;
+  ModeScore[CurrentMode] = static_cast<int32_t>(
+      std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+  scoreboxPaint();
+}
+
+}  // namespace qdro

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/surface.h"
+#include "shell/framehost.h"
+#include "shell/game.h"
+
+namespace qdro {
+
+enum TGameMode : uint8_t { gmDevazo = 0, gmZeru = 1, gmRuvuv = 2, gmZidav = 3 };
+constexpr int kModeCount = 4;
+
+enum TModeState : uint8_t {
+  msFresh = 0,     // dealt, nothing played yet
+  msPlaying = 1,   // at least one input reached the board
+  msNotDealt = 2,  // no board in this run yet
+  msSolved = 3,
+  msNoMoves = 4,
+};
+
+// The board settings of the four games, as the settings store keeps them.
+struct TGameSettings {
+  int tmode = 2;   // DEVAZO size 1..3
+  int gmode = 2;   // ZERU size 1..4
+  int gcmode = 3;  // ZERU colour count 2..5
+  int imode = 6;   // RUVUV size 4..7
+  int smode = 5;   // ZIDAV size 4..8
+};
+
+constexpr int kBoardWidth = 500;
+constexpr int kBoardHeight = 333;
+
+// The frame shared by the four games: per-game progress, the one random
+// generator, the surfaces they draw on and the services they call. It knows
+// no game's rules; the games read and write its items directly.
+class TFrame {
+public:
+  explicit TFrame(TFrameHost& host);
+
+  uint8_t CurrentMode = gmDevazo;
+  std::array<uint8_t, kModeCount> ModeState{msNotDealt, msNotDealt, msNotDealt, msNotDealt};
+  std::array<int32_t, kModeCount> ModeScore{};
+  std::array<uint32_t, kModeCount> ModeSeed{};
+  int32_t BonusClock = 0;  // half-second steps since the last scoring move; 0 = stopped
+  float TimeBonus = 0.0f;  // 1/sqrt(BonusClock), read when a move scores
+  int32_t TickPhase = 0;   // timer events modulo 10
+  uint32_t RandomState = 0;
+  TGameSettings Settings;
+
+  TSurface BoardSheet;                            // the current game's tile sheet
+  TSurface BackBuffer{kBoardWidth, kBoardHeight};  // where frames are composed
+  TSurface Canvas{kBoardWidth, kBoardHeight};      // the board area as the player sees it
+  TSurface ScoreBox{77, 20};
+  TSurface TimeBar{100, 2};
+  TSurface DigitStrip;  // eleven 11 x 20 glyphs: 0..9 and a blank one
+  QString ProgramDir;   // ends with a separator
+
+  // The games, indexed by mode; the timer ticks DEVAZO through this.
+  std::array<TGame*, kModeCount> Games{};
+
+  // The current game, or none while the window is still being built.
+  TGame* Current() const { return Games[CurrentMode]; }
+  int32_t& Score() { return ModeScore[CurrentMode]; }
+  uint8_t& State() { return ModeState[CurrentMode]; }
+
+  // Advances the generator and returns 0..n-1.
+  uint32_t RandomBelow(uint32_t n);
+
+  void PlayWave(int n);
+  void BusyDelay(uint32_t ms);
+  void scoreboxPaint();
+  void TimeBarPaint();
+  void TimerTimer();
+  void FinishDone();
+  void FinishNoMove();
+
+  // Adds points to the current game's score, never going below 0, and shows it.
+  void AddScore(int32_t points);
+
+private:
+  void Finish(TModeState state, int sound, void (TFrameHost::*dialog)());
+
+  TFrameHost& host_;
+};
+
+// Halves go to the even neighbour, as every score formula of the games rounds.
+int32_t RoundHalfEven(double value);
+
+}  // namespace qdro
