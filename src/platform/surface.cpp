@@ -3,6 +3,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace qdro {
 
@@ -18,6 +19,23 @@ QRgb combine(TRop rop, QRgb src, QRgb dst) {
     case TRop::NotOr: return ~(src | dst) | kOpaque;
   }
   return src;
+}
+
+// One axis of a copy: where it starts in the destination and the source and
+// how long it runs once clipped to both. Worked in 64 bits, since callers may
+// pass any coordinates and their differences must not overflow.
+struct TSpan {
+  int Dst;
+  int Src;
+  int Len;
+};
+
+std::optional<TSpan> clipSpan(int dst, int src, int len, int dstSize, int srcSize) {
+  using Wide = long long;
+  const Wide skip = std::max({Wide{0}, -Wide{dst}, -Wide{src}});
+  const Wide end = std::min({Wide{len}, Wide{dstSize} - dst, Wide{srcSize} - src});
+  if (end <= skip) return std::nullopt;
+  return TSpan{static_cast<int>(dst + skip), static_cast<int>(src + skip), static_cast<int>(end - skip)};
 }
 
 }  // namespace
@@ -45,25 +63,23 @@ void TSurface::Fill(QColor colour) {
 
 void TSurface::CopyRect(int dx, int dy, const TSurface& src, int sx, int sy, int w, int h,
                         TRop rop) {
-  // Clip against the source, then against the destination, moving both origins together.
-  const QRect want(sx, sy, w, h);
-  const QRect fromSrc = want & src.image_.rect();
-  const QRect placed = fromSrc.translated(dx - sx, dy - sy) & image_.rect();
-  if (placed.isEmpty()) return;
-  const int offX = sx - dx;
-  const int offY = sy - dy;
+  const auto cols = clipSpan(dx, sx, w, Width(), src.Width());
+  const auto rows = clipSpan(dy, sy, h, Height(), src.Height());
+  if (!cols || !rows) return;
   const bool sameImage = &src == this;
-  const QImage source = sameImage ? image_.copy(placed.translated(offX, offY)) : QImage();
-  for (int y = placed.top(); y <= placed.bottom(); ++y) {
-    const QRgb* in = sameImage
-        ? reinterpret_cast<const QRgb*>(source.constScanLine(y - placed.top()))
-        : reinterpret_cast<const QRgb*>(src.image_.constScanLine(y + offY)) + placed.left() + offX;
-    QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(y)) + placed.left();
+  // A copy within one surface reads the old pixels, however the areas overlap.
+  const QImage source = sameImage ? image_.copy(cols->Src, rows->Src, cols->Len, rows->Len)
+                                  : src.image_;
+  const int fromX = sameImage ? 0 : cols->Src;
+  const int fromY = sameImage ? 0 : rows->Src;
+  for (int i = 0; i < rows->Len; ++i) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(fromY + i)) + fromX;
+    QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(rows->Dst + i)) + cols->Dst;
     if (rop == TRop::Copy) {
-      std::memcpy(out, in, sizeof(QRgb) * placed.width());
+      std::memcpy(out, in, sizeof(QRgb) * cols->Len);
       continue;
     }
-    for (int i = 0; i < placed.width(); ++i) out[i] = combine(rop, in[i], out[i]);
+    for (int x = 0; x < cols->Len; ++x) out[x] = combine(rop, in[x], out[x]);
   }
 }
 

@@ -50,9 +50,11 @@ std::optional<TWaveData> ParseWave(const QByteArray& file) {
       if (!readFormat(file, *chunk, wave)) return std::nullopt;
       haveFormat = true;
     } else if (chunk->Id == "data") {
-      if (!haveFormat || chunk->Size == 0) return std::nullopt;
+      if (!haveFormat) return std::nullopt;
       const int frameBytes = wave.Channels * wave.BitsPerSample / 8;
-      wave.Frames = file.mid(chunk->Body, chunk->Size - chunk->Size % frameBytes);
+      const qsizetype whole = chunk->Size - chunk->Size % frameBytes;
+      if (whole == 0) return std::nullopt;  // not even one frame: nothing to play
+      wave.Frames = file.mid(chunk->Body, whole);
       return wave;
     }
     at = chunk->Body + chunk->Size + (chunk->Size & 1);  // chunks are word-aligned
