@@ -1,0 +1,62 @@
+#include "platform/tickclock.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace qdro {
+namespace {
+
+// A clock that only moves when the waiter naps, by a fixed step per nap.
+class TFakeClock : public TTickClock {
+public:
+  TFakeClock(uint32_t start, uint32_t step) : now_(start), step_(step) {}
+  uint32_t Ticks() override { return now_; }
+  void Nap() override {
+    now_ += step_;
+    ++naps_;
+  }
+  uint32_t Now() const { return now_; }
+  int Naps() const { return naps_; }
+
+private:
+  uint32_t now_;
+  uint32_t step_;
+  int naps_ = 0;
+};
+
+struct TWaitCase {
+  uint32_t Start;
+  uint32_t Step;
+  uint32_t Ms;
+  uint32_t Elapsed;  // on the clock when the wait returns
+};
+
+// The wait ends on the first reading that is more than ms past the start,
+// counted modulo 2^32, whether or not the counter wrapped meanwhile.
+TEST(TickClock, WaitEndsOnTheFirstTickPastTheDelay) {
+  const TWaitCase cases[] = {
+      {1000, 1, 50, 51},
+      {1000, 1, 0, 1},
+      {1000, 7, 100, 105},
+      {0xFFFFFFF0u, 1, 50, 51},       // wraps midway
+      {0xFFFFFFFFu, 1, 1, 2},         // wraps on the first nap
+      {0xFFFFFFF0u, 40, 100, 120},    // coarse ticks across the wrap
+      {0, 1, 200, 201},
+  };
+  for (const auto& c : cases) {
+    TFakeClock clock(c.Start, c.Step);
+    WaitTicks(clock, c.Ms);
+    EXPECT_EQ(static_cast<uint32_t>(clock.Now() - c.Start), c.Elapsed)
+        << "start " << c.Start << " step " << c.Step << " ms " << c.Ms;
+  }
+}
+
+TEST(TickClock, SystemClockWaitAcrossTheWrapTakesAtLeastTheDelay) {
+  TSystemTickClock clock(0xFFFFFFF0u);
+  const auto began = std::chrono::steady_clock::now();
+  WaitTicks(clock, 30);
+  EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(30));
+}
+
+}  // namespace
+}  // namespace qdro
