@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "platform/settingsstore.h"
+#include "platform/tickclock.h"
+#include "shell/mainform.h"
+
+int main(int argc, char* argv[]) {
+  // Animations show each frame with an immediate repaint before a blocking wait;
+  // that reaches the screen at once under X11, not under Wayland.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  qdro::TSettingsStore store;
+  qdro::TSystemTickClock clock;
+  qdro::TMainForm form(QCoreApplication::applicationDirPath() + QLatin1Char('/'), store, clock);
+  if (form.StartFailed()) return 1;
+  form.CreateDialogs();
+  form.show();
+  return app.exec();
+}

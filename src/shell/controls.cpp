@@ -1,0 +1,56 @@
+#include "shell/controls.h"
+
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qdro {
+
+int MouseButtonNumber(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton: return 1;
+    case Qt::MiddleButton: return 2;
+    default: return 0;
+  }
+}
+
+TPaintBox::TPaintBox(const TSurface& surface, QWidget* parent)
+    : QWidget(parent), surface_(surface) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  QPainter(this).drawImage(0, 0, surface_.Image());
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+  emit Pressed(MouseButtonNumber(event->button()), event->position().toPoint());
+}
+
+TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph, int glyphCount)
+    : QToolButton(parent) {
+  setGeometry(geometry);
+  setAutoRaise(true);
+  setFocusPolicy(Qt::NoFocus);
+  const QPixmap strip(QStringLiteral(":/media/%1.png").arg(glyph));
+  const int w = strip.width() / glyphCount;
+  QIcon icon;
+  icon.addPixmap(strip.copy(0, 0, w, strip.height()), QIcon::Normal);
+  if (glyphCount > 1) icon.addPixmap(strip.copy(w, 0, w, strip.height()), QIcon::Disabled);
+  setIcon(icon);
+  setIconSize(QSize(w, strip.height()));
+}
+
+void TGlyphButton::mousePressEvent(QMouseEvent* event) {
+  emit PressedWith(MouseButtonNumber(event->button()));
+  QToolButton::mousePressEvent(event);
+}
+
+TShape::TShape(QWidget* parent) : QWidget(parent) {}
+
+void TShape::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  emit PressedWith(MouseButtonNumber(event->button()));
+}
+
+}  // namespace qdro

@@ -1,0 +1,430 @@
+#include "shell/mainform.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+#include "games/standin.h"
+#include "platform/browser.h"
+#include "platform/fonts.h"
+#include "shell/dialogset.h"
+#include "shell/keymap.h"
+#include "shell/texts.h"
+
+namespace qdro {
+
+namespace {
+
+constexpr int kToolbarHeight = 33;
+const QString kMakerAddress = QStringLiteral("https://www.wobblixgames.example/");
+
+// Where the rules hint sits over each game's board picture, in window pixels.
+constexpr std::array<QRect, kModeCount> kRulesArea{{
+    {411, 28, 70, 270},
+    {422, 77, 68, 250},
+    {357, 212, 129, 110},
+    {371, 244, 118, 76},
+}};
+
+}  // namespace
+
+TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickClock& clock)
+    : store_(store), clock_(clock), frame_(*this) {
+  frame_.ProgramDir = programDir;
+  games_[gmDevazo] = std::make_unique<TStandInGame>(frame_);
+  games_[gmZeru] = std::make_unique<TStandInGame>(frame_);
+  games_[gmRuvuv] = std::make_unique<TStandInGame>(frame_);
+  games_[gmZidav] = std::make_unique<TStandInGame>(frame_);
+  for (int m = 0; m < kModeCount; ++m) frame_.Games[m] = games_[m].get();
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  // The position is kept only for a run that ended through a confirmed close.
+  if (closed_) WriteWindowPosition(store_, frameGeometry(), isMinimized());
+}
+
+void TMainForm::FormCreate() {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(kBoardWidth, kToolbarHeight + kBoardHeight);
+  setFont(UiFont(QStringLiteral("System"), 13));
+  setWindowIcon(QIcon(QStringLiteral(":/media/icon32.png")));
+  setAutoFillBackground(true);
+  const TShellSettings s = ReadSettings(store_);
+  Language = s.Language;
+  frame_.CurrentMode = static_cast<uint8_t>(s.Mode);
+  frame_.Settings = s.Games;
+  CreateToolbar();
+  CreateBoardArea();
+  soundbtn->setChecked(s.Sound);
+  MidiBtn->setChecked(s.Music);
+  if (!LoadSheet(frame_.CurrentMode)) {
+    startFailed_ = true;
+    QMessageBox::critical(nullptr, QString(),
+                          Language == 1 ? QStringLiteral("Zuwenig Speicher! Programm wird beendet.")
+                                        : QStringLiteral("Not enough memory! Programm aborted."));
+    return;
+  }
+  ModeBtn[frame_.CurrentMode]->setChecked(true);
+  frame_.ModeState.fill(msNotDealt);
+  frame_.ModeScore.fill(0);
+  frame_.RandomState = static_cast<uint32_t>(PerformanceCounter());
+  frame_.Current()->Reinit();
+  waves_ = LoadWaveList();
+  MidiBtn->setEnabled(music_.Start(frame_.ProgramDir));
+  PlaceOverlays();
+  frame_.State() = msFresh;
+  ConnectHandlers();
+  Timer.start(50);
+  firstActivation_ = true;
+}
+
+bool TMainForm::LoadSheet(int mode) {
+  return frame_.BoardSheet.LoadFromFile(frame_.ProgramDir + QStringLiteral("b%1.bmp").arg(mode + 1));
+}
+
+void TMainForm::PlaceOverlays() {
+  const QRect area = kRulesArea[frame_.CurrentMode];
+  RulesShape->setGeometry(area);
+  // The colour indicator's hint belongs to ZERU alone.
+  glikshape->setToolTip(frame_.CurrentMode == gmZeru ? Text(TText::ColoursHint, Language) : QString());
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!positioned_) RestorePosition();
+  positioned_ = true;
+}
+
+void TMainForm::RestorePosition() {
+  const auto saved = ReadWindowPosition(store_);
+  QRect placed(saved.value_or(QPoint(307, 271)), frameGeometry().size());
+  if (saved && screen()) placed = KeepOnDesktop(placed, screen()->virtualGeometry());
+  move(placed.topLeft());
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && firstActivation_) {
+    firstActivation_ = false;
+    // After the activation has been delivered, so that the modal windows open over a mapped window.
+    QTimer::singleShot(0, this, &TMainForm::FormActivate);
+  }
+}
+
+void TMainForm::FormActivate() {
+  dialogs_->ShowSplash();
+  if (Language == -1) dialogs_->ChooseLanguage(Language);
+  ChangeMessages();
+}
+
+void TMainForm::SwitchMode(int mode) {
+  if (mode == frame_.CurrentMode) return;
+  frame_.CurrentMode = static_cast<uint8_t>(mode);
+  PlaceOverlays();
+  if (!LoadSheet(mode)) {
+    frame_.BoardSheet = TSurface(kBoardWidth, kBoardHeight);
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("b%1.bmp: ").arg(mode + 1) +
+                             (Language == 1 ? QStringLiteral("Datei fehlt oder ist unlesbar.")
+                                            : QStringLiteral("file missing or unreadable.")));
+  }
+  if (frame_.State() == msNotDealt) {
+    frame_.Current()->Reinit();
+    frame_.State() = msFresh;
+  }
+  ChangeMessages();
+  boxPaint();
+  RefreshBoxes();
+}
+
+bool TMainForm::MayDropBoard() {
+  return frame_.State() != msPlaying || dialogs_->AskNewGame() != 2;
+}
+
+void TMainForm::ResetBoardRecord() {
+  frame_.Score() = 0;
+  frame_.scoreboxPaint();
+  frame_.State() = msFresh;
+}
+
+void TMainForm::MixBtnMouseDown(int button) {
+  if (!MayDropBoard()) return;
+  if (button == 1) frame_.RandomState = frame_.ModeSeed[frame_.CurrentMode];
+  frame_.Current()->NewBoard();
+  ResetBoardRecord();
+  RefreshBoxes();
+}
+
+void TMainForm::SizeBtnMouseDown(int button) {
+  if (!MayDropBoard()) return;
+  frame_.Current()->ChangeSize(button);
+  ResetBoardRecord();
+  RefreshBoxes();
+}
+
+void TMainForm::glikshapeMouseDown(int button) {
+  if (frame_.CurrentMode != gmZeru || !MayDropBoard()) return;
+  frame_.Current()->ChangeColours(button);
+  ResetBoardRecord();
+  RefreshBoxes();
+}
+
+void TMainForm::OopsBtnClick() {
+  frame_.Current()->Undo();
+  frame_.scoreboxPaint();
+  RefreshBoxes();
+}
+
+void TMainForm::HighScoreBtnClick() {
+  SetTimerEnabled(false);
+  ShowHighscore(0);
+  SetTimerEnabled(true);
+}
+
+void TMainForm::TongueBtnClick() {
+  dialogs_->ChooseLanguage(Language);
+  ChangeMessages();
+}
+
+void TMainForm::HelpBtnClick() {
+  SetTimerEnabled(false);
+  dialogs_->ShowHelp(Language == 1 ? 1 : 2);
+  SetTimerEnabled(true);
+}
+
+void TMainForm::InfoBtnClick() {
+  SetTimerEnabled(false);
+  dialogs_->ShowAbout();
+  SetTimerEnabled(true);
+}
+
+void TMainForm::MidiBtnClick() {
+  if (MidiBtn->isEnabled()) music_.Toggled(MidiBtn->isChecked());
+  ChangeMessages();
+}
+
+void TMainForm::WobblixBtnClick() {
+  OpenWebAddress(kMakerAddress);
+}
+
+void TMainForm::ExitBtnClick() {
+  close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (dialogs_->AskEndGame() != 1) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+void TMainForm::FormClose() {
+  Timer.stop();
+  dialogs_->CloseHelp();
+  WriteSettings(store_, CurrentSettings());
+  closed_ = true;
+}
+
+TShellSettings TMainForm::CurrentSettings() const {
+  TShellSettings s;
+  s.Language = Language;
+  s.Mode = frame_.CurrentMode;
+  s.Games = frame_.Settings;
+  s.Sound = soundbtn->isChecked();
+  s.Music = MidiBtn->isChecked();
+  return s;
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+  if (frame_.CurrentMode == gmDevazo) {
+    frame_.Current()->KeyDown(VirtualKey(event->key(), event->modifiers()));
+    RefreshBoxes();
+  }
+}
+
+void TMainForm::boxMouseDown(int x, int y) {
+  frame_.Current()->Click(x, y);
+  RefreshBoxes();
+}
+
+void TMainForm::boxPaint() {
+  frame_.Current()->Paint();
+  frame_.scoreboxPaint();
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // The score area: a black field in a lowered bevel.
+  QPainter p(this);
+  p.fillRect(276, 5, 117, 24, Qt::black);
+  p.setPen(palette().color(QPalette::Dark));
+  p.drawLine(275, 4, 394, 4);
+  p.drawLine(275, 4, 275, 29);
+  p.setPen(palette().color(QPalette::Light));
+  p.drawLine(275, 29, 394, 29);
+  p.drawLine(394, 4, 394, 29);
+}
+
+void TMainForm::TimerTimer() {
+  frame_.TimerTimer();
+  RefreshBoxes();
+}
+
+void TMainForm::RefreshBoxes() {
+  box->update();
+  timbox->update();
+  TimBarBox->update();
+}
+
+bool TMainForm::SoundOn() const {
+  return soundbtn->isChecked();
+}
+
+void TMainForm::PlaySample(int n) {
+  if (n >= 1 && n <= kSampleCount) waveOut_.Play(waves_[n - 1]);
+}
+
+void TMainForm::Wait(uint32_t ms) {
+  box->repaint();
+  timbox->repaint();
+  TimBarBox->repaint();
+  WaitTicks(clock_, ms);
+}
+
+void TMainForm::SetTimerEnabled(bool on) {
+  if (on) {
+    Timer.start(50);
+  } else {
+    Timer.stop();
+  }
+}
+
+void TMainForm::ShowDoneDialog() {
+  RefreshBoxes();
+  dialogs_->ShowDone();
+}
+
+void TMainForm::ShowNoMoveDialog() {
+  RefreshBoxes();
+  dialogs_->ShowNoMove();
+}
+
+void TMainForm::ShowHighscore(int32_t value) {
+  dialogs_->ShowHighscore(frame_.CurrentMode, frame_.Settings, value);
+}
+
+void TMainForm::MusicKeepAlive() {
+  music_.KeepAlive(MidiBtn->isEnabled() && MidiBtn->isChecked());
+}
+
+void TMainForm::CreateDialogs() {
+  dialogs_ = std::make_unique<TDialogSet>(this, Language, store_);
+}
+
+void TMainForm::CreateToolbar() {
+  struct TSpec {
+    TGlyphButton** Button;
+    int Left;
+    const char* Glyph;
+    int Glyphs;
+    int Width = 25;
+  };
+  const std::array<TSpec, 15> specs{{
+      {&MixBtn, 4, "glyph_mix", 2},
+      {&OopsBtn, 28, "glyph_oops", 1},
+      {&SizeBtn, 52, "glyph_size", 2},
+      {&soundbtn, 76, "glyph_sound", 2},
+      {&MidiBtn, 100, "glyph_midi", 2},
+      {&HighScoreBtn, 124, "glyph_highscore", 1},
+      {&ExitBtn, 148, "glyph_exit", 1},
+      {&ModeBtn[gmDevazo], 176, "glyph_devazo", 1},
+      {&ModeBtn[gmZeru], 200, "glyph_rizaz", 1},
+      {&ModeBtn[gmRuvuv], 224, "glyph_ruvuv", 1},
+      {&ModeBtn[gmZidav], 248, "glyph_zidav", 1},
+      {&TongueBtn, 394, "glyph_tongue", 1},
+      {&HelpBtn, 418, "glyph_help", 1},
+      {&InfoBtn, 442, "glyph_info", 1},
+      {&WobblixBtn, 466, "glyph_wobblix", 1, 29},
+  }};
+  for (const TSpec& s : specs) {
+    *s.Button = new TGlyphButton(this, QRect(s.Left, 4, s.Width, 25), QString::fromLatin1(s.Glyph), s.Glyphs);
+  }
+  soundbtn->setCheckable(true);
+  MidiBtn->setCheckable(true);
+  auto* modes = new QButtonGroup(this);
+  modes->setExclusive(true);
+  for (TGlyphButton* b : ModeBtn) {
+    b->setCheckable(true);
+    modes->addButton(b);
+  }
+  TimeLabel = new QLabel(this);
+  TimeLabel->setGeometry(277, 14, 37, 16);
+  TimeLabel->setFont(UiFont(QStringLiteral("MS Sans Serif"), 12));
+  TimeLabel->setStyleSheet(QStringLiteral("color: #00ff00; background: transparent;"));
+  TimBarBox = new TPaintBox(frame_.TimeBar, this);
+  TimBarBox->setGeometry(280, 8, 100, 2);
+  timbox = new TPaintBox(frame_.ScoreBox, this);
+  timbox->setGeometry(315, 7, 77, 20);
+}
+
+void TMainForm::CreateBoardArea() {
+  box = new TPaintBox(frame_.Canvas, this);
+  box->setGeometry(0, kToolbarHeight, kBoardWidth, kBoardHeight);
+  glikshape = new TShape(this);
+  glikshape->setGeometry(455, 49, 32, 32);
+  RulesShape = new TShape(this);
+  glikshape->raise();
+}
+
+void TMainForm::ConnectHandlers() {
+  connect(MixBtn, &TGlyphButton::PressedWith, this, &TMainForm::MixBtnMouseDown);
+  connect(SizeBtn, &TGlyphButton::PressedWith, this, &TMainForm::SizeBtnMouseDown);
+  connect(glikshape, &TShape::PressedWith, this, &TMainForm::glikshapeMouseDown);
+  connect(OopsBtn, &QToolButton::clicked, this, &TMainForm::OopsBtnClick);
+  connect(MidiBtn, &QToolButton::clicked, this, &TMainForm::MidiBtnClick);
+  connect(HighScoreBtn, &QToolButton::clicked, this, &TMainForm::HighScoreBtnClick);
+  connect(ExitBtn, &QToolButton::clicked, this, &TMainForm::ExitBtnClick);
+  connect(TongueBtn, &QToolButton::clicked, this, &TMainForm::TongueBtnClick);
+  connect(HelpBtn, &QToolButton::clicked, this, &TMainForm::HelpBtnClick);
+  connect(InfoBtn, &QToolButton::clicked, this, &TMainForm::InfoBtnClick);
+  connect(WobblixBtn, &QToolButton::clicked, this, &TMainForm::WobblixBtnClick);
+  for (int m = 0; m < kModeCount; ++m) {
+    connect(ModeBtn[m], &QToolButton::clicked, this, [this, m] { SwitchMode(m); });
+  }
+  connect(box, &TPaintBox::Pressed, this, [this](int, QPoint at) { boxMouseDown(at.x(), at.y()); });
+  connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
+}
+
+void TMainForm::ChangeMessages() {
+  const int l = Language;
+  MixBtn->setToolTip(Text(TText::MixHint, l));
+  SizeBtn->setToolTip(Text(TText::SizeHint, l));
+  OopsBtn->setToolTip(Text(TText::OopsHint, l));
+  soundbtn->setToolTip(Text(soundbtn->isChecked() ? TText::SoundOnHint : TText::SoundOffHint, l));
+  MidiBtn->setToolTip(Text(MidiBtn->isChecked() ? TText::MusicOnHint : TText::MusicOffHint, l));
+  HighScoreBtn->setToolTip(Text(TText::HighScoreHint, l));
+  ExitBtn->setToolTip(Text(TText::ExitHint, l));
+  ModeBtn[gmDevazo]->setToolTip(Text(TText::DevazoHint, l));
+  ModeBtn[gmZeru]->setToolTip(Text(TText::RizazHint, l));
+  ModeBtn[gmRuvuv]->setToolTip(Text(TText::RuvuvHint, l));
+  ModeBtn[gmZidav]->setToolTip(Text(TText::ZidavHint, l));
+  TimeLabel->setText(Text(TText::ScoreCaption, l));
+  TongueBtn->setToolTip(Text(TText::TongueHint, l));
+  HelpBtn->setToolTip(Text(TText::HelpHint, l));
+  InfoBtn->setToolTip(Text(TText::InfoHint, l));
+  WobblixBtn->setToolTip(Text(TText::WobblixHint, l));
+  setWindowTitle(Text(TText::Caption, l));
+  RulesShape->setToolTip(RulesText(frame_.CurrentMode, l));
+  PlaceOverlays();
+}
+
+}  // namespace qdro

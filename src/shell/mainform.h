@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "platform/settingsstore.h"
+#include "platform/tickclock.h"
+#include "platform/waveout.h"
+#include "shell/controls.h"
+#include "shell/frame.h"
+#include "shell/music.h"
+#include "shell/settings.h"
+#include "shell/wavelist.h"
+
+namespace qdro {
+
+class TDialogSet;
+
+// The game window: a toolbar over the board area. It owns the shared frame and
+// the four games, turns every press, key and repaint into a call to the current
+// game, and answers the frame's requests for sound, waits and dialogs.
+class TMainForm : public QWidget, public TFrameHost {
+  Q_OBJECT
+public:
+  TMainForm(const QString& programDir, TSettingsStore& store, TTickClock& clock);
+  ~TMainForm() override;
+
+  // Whether start-up failed (the message has been shown; the program ends).
+  bool StartFailed() const { return startFailed_; }
+  // The message dialogs, the high-score table and the small windows, made
+  // once after the window, in their fixed order.
+  void CreateDialogs();
+
+  TFrame& Frame() { return frame_; }
+  int Language = -1;
+
+  // Toolbar and board controls, named by role.
+  TGlyphButton* MixBtn = nullptr;
+  TGlyphButton* OopsBtn = nullptr;
+  TGlyphButton* SizeBtn = nullptr;
+  TGlyphButton* soundbtn = nullptr;
+  TGlyphButton* MidiBtn = nullptr;
+  TGlyphButton* HighScoreBtn = nullptr;
+  TGlyphButton* ExitBtn = nullptr;
+  std::array<TGlyphButton*, kModeCount> ModeBtn{};  // DevazoBtn, RizazBtn, RuvuvBtn, ZidavBtn
+  TGlyphButton* TongueBtn = nullptr;
+  TGlyphButton* HelpBtn = nullptr;
+  TGlyphButton* InfoBtn = nullptr;
+  TGlyphButton* WobblixBtn = nullptr;
+  QLabel* TimeLabel = nullptr;
+  TPaintBox* TimBarBox = nullptr;
+  TPaintBox* timbox = nullptr;
+  TPaintBox* box = nullptr;
+  TShape* glikshape = nullptr;
+  TShape* RulesShape = nullptr;
+  QTimer Timer;
+
+  // Handlers.
+  void SwitchMode(int mode);
+  void MixBtnMouseDown(int button);
+  void SizeBtnMouseDown(int button);
+  void glikshapeMouseDown(int button);
+  void OopsBtnClick();
+  void HighScoreBtnClick();
+  void TongueBtnClick();
+  void HelpBtnClick();
+  void InfoBtnClick();
+  void MidiBtnClick();
+  void WobblixBtnClick();
+  void ExitBtnClick();
+  void boxMouseDown(int x, int y);
+  void ChangeMessages() override;
+
+  // The frame's host.
+  bool SoundOn() const override;
+  void PlaySample(int n) override;
+  void Wait(uint32_t ms) override;
+  void SetTimerEnabled(bool on) override;
+  void ShowDoneDialog() override;
+  void ShowNoMoveDialog() override;
+  void ShowHighscore(int32_t value) override;
+  void MusicKeepAlive() override;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  void FormCreate();
+  void FormActivate();
+  void FormClose();
+  void CreateToolbar();
+  void CreateBoardArea();
+  void ConnectHandlers();
+  bool LoadSheet(int mode);
+  void PlaceOverlays();
+  // The confirmation that new board, size and colour changes ask while playing.
+  bool MayDropBoard();
+  void ResetBoardRecord();
+  void boxPaint();
+  void TimerTimer();
+  void RefreshBoxes();
+  void RestorePosition();
+  TShellSettings CurrentSettings() const;
+
+  TSettingsStore& store_;
+  TTickClock& clock_;
+  TFrame frame_;
+  std::array<std::unique_ptr<TGame>, kModeCount> games_;
+  TWaveList waves_;
+  TWaveOut waveOut_;
+  TSilentMidiPlayer midiPlayer_;
+  TMusic music_{midiPlayer_};
+  QImage dialogPicture_;
+  std::unique_ptr<TDialogSet> dialogs_;
+  bool startFailed_ = false;
+  bool firstActivation_ = false;
+  bool positioned_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace qdro

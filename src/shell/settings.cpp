@@ -1,0 +1,83 @@
+#include "shell/settings.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace qdro {
+
+namespace {
+
+const QString kCommon = QStringLiteral("common");
+const QString kPlacementSection = QStringLiteral("Common");
+const QString kPlacement = QStringLiteral("MainForm");
+
+int readClamped(const TSettingsStore& store, const char* name, int def, int low, int high) {
+  return std::clamp(store.ReadInteger(kCommon, QString::fromLatin1(name), def), low, high);
+}
+
+}  // namespace
+
+TShellSettings ReadSettings(const TSettingsStore& store) {
+  TShellSettings s;
+  s.Language = store.ReadInteger(kCommon, QStringLiteral("tongue"), -1);
+  // Only four games exist; a mode written by anything else would index past them.
+  s.Mode = readClamped(store, "mode", gmDevazo, gmDevazo, gmZidav);
+  s.Games.tmode = readClamped(store, "tmode", 2, 1, 3);
+  s.Games.gmode = readClamped(store, "gmode", 2, 1, 4);
+  s.Games.gcmode = readClamped(store, "gcmode", 3, 2, 5);
+  s.Games.imode = readClamped(store, "imode", 6, 4, 7);
+  s.Games.smode = readClamped(store, "smode", 5, 4, 8);
+  s.Sound = store.ReadBool(kCommon, QStringLiteral("sound"), true);
+  s.Music = store.ReadBool(kCommon, QStringLiteral("music"), true);
+  return s;
+}
+
+void WriteSettings(TSettingsStore& store, const TShellSettings& s) {
+  store.WriteInteger(kCommon, QStringLiteral("mode"), s.Mode);
+  store.WriteInteger(kCommon, QStringLiteral("tmode"), s.Games.tmode);
+  store.WriteInteger(kCommon, QStringLiteral("gmode"), s.Games.gmode);
+  store.WriteInteger(kCommon, QStringLiteral("gcmode"), s.Games.gcmode);
+  store.WriteInteger(kCommon, QStringLiteral("imode"), s.Games.imode);
+  store.WriteInteger(kCommon, QStringLiteral("smode"), s.Games.smode);
+  store.WriteBool(kCommon, QStringLiteral("sound"), s.Sound);
+  store.WriteBool(kCommon, QStringLiteral("music"), s.Music);
+  store.WriteInteger(kCommon, QStringLiteral("tongue"), s.Language);
+}
+
+std::optional<QPoint> ReadWindowPosition(const TSettingsStore& store) {
+  const QStringList parts = store.ReadString(kPlacementSection, kPlacement, QString()).split(QLatin1Char(','));
+  if (parts.size() != 7 || parts[0] != QLatin1String("200")) return std::nullopt;
+  bool okLeft = false;
+  bool okTop = false;
+  const QPoint topLeft(parts[3].toInt(&okLeft), parts[4].toInt(&okTop));
+  if (!okLeft || !okTop) return std::nullopt;
+  return topLeft;
+}
+
+QRect KeepOnDesktop(QRect w, const QRect& desktop) {
+  // The right and bottom edges are exclusive, as window rectangles are measured.
+  const int right = w.x() + w.width();
+  const int bottom = w.y() + w.height();
+  const int deskRight = desktop.x() + desktop.width();
+  const int deskBottom = desktop.y() + desktop.height();
+  if (right > deskRight) w.moveLeft(deskRight - w.width());
+  if (bottom > deskBottom) w.moveTop(deskBottom - w.height());
+  if (w.x() < desktop.x()) w.moveLeft(desktop.x());
+  if (w.y() < desktop.y()) w.moveTop(desktop.y());
+  return w;
+}
+
+void WriteWindowPosition(TSettingsStore& store, const QRect& r, bool minimized) {
+  const int showCommand = minimized ? 2 : 1;
+  const QString text = QStringLiteral("200,0,%1,%2,%3,%4,%5")
+                           .arg(showCommand)
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.x() + r.width())
+                           .arg(r.y() + r.height());
+  store.WriteString(kPlacementSection, kPlacement, text);
+  store.DeleteValue(kPlacementSection, kPlacement + QStringLiteral("Color"));
+  store.DeleteValue(kPlacementSection, kPlacement + QStringLiteral("Font"));
+}
+
+}  // namespace qdro

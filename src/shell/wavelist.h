@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+#include "platform/wavefile.h"
+
+namespace qdro {
+
+constexpr int kSampleCount = 18;
+
+// The built-in sound samples; sound number n is entry n - 1. A sample that is
+// missing or unreadable stays empty and plays as silence.
+using TWaveList = std::array<TWaveData, kSampleCount>;
+TWaveList LoadWaveList();
+
+}  // namespace qdro
