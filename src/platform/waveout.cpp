@@ -13,7 +13,7 @@ class TWaveWorker : public QObject {
 public:
   ~TWaveWorker() override { Stop(); }
 
-  Q_INVOKABLE void Start(const qdro::TWaveData* wave) {
+  void Start(const TWaveData* wave) {
     Stop();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
@@ -53,8 +53,10 @@ TWaveOut::~TWaveOut() {
 
 void TWaveOut::Play(const TWaveData& wave) {
   if (wave.Frames.isEmpty()) return;
-  QMetaObject::invokeMethod(worker_, "Start", Qt::QueuedConnection,
-                            Q_ARG(const qdro::TWaveData*, &wave));
+  // A functor call needs no registered argument types; it runs on the worker's thread.
+  TWaveWorker* worker = worker_;
+  QMetaObject::invokeMethod(worker_, [worker, sample = &wave] { worker->Start(sample); },
+                            Qt::QueuedConnection);
 }
 
 int TWaveOut::DeviceCount() {
