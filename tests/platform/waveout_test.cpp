@@ -1,6 +1,6 @@
 #include "platform/waveout.h"
 
-#include <QtEndian>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace qdro {
@@ -12,12 +12,13 @@ class WaveOutTest : public QObject {
 
 private:
   static TWaveData tone(int channels, int bits, int frames) {
-    TWaveData wave{channels, 22050, bits, QByteArray(frames * channels * bits / 8, '\x40')};
-    return wave;
+    return {channels, 22050, bits, QByteArray(frames * channels * bits / 8, '\x40')};
   }
 
 private slots:
-  void countsDevicesWithoutFailing() { QVERIFY(TWaveOut::DeviceCount() >= 0); }
+  // A sample that never reaches the player thread only shows as a warning from
+  // the meta-object system; without a device there is nothing else to hear.
+  void init() { QTest::failOnWarning(QRegularExpression("QMetaMethod|QMetaObject")); }
 
   void destroysRightAfterPlay() {
     const TWaveData wave = tone(1, 8, 2205);
@@ -41,6 +42,10 @@ private slots:
     out.Play(empty);
     QTest::qWait(50);
   }
+
+  // Last, so that the media back end is first reached from the player's thread,
+  // as in the program.
+  void countsDevicesWithoutFailing() { QVERIFY(TWaveOut::DeviceCount() >= 0); }
 };
 
 }  // namespace qdro
