@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "games/rizaz.h"
 #include "games/standin.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
@@ -36,7 +37,7 @@ TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickCloc
     : store_(store), clock_(clock), frame_(*this) {
   frame_.ProgramDir = programDir;
   games_[gmDevazo] = std::make_unique<TStandInGame>(frame_);
-  games_[gmZeru] = std::make_unique<TStandInGame>(frame_);
+  games_[gmZeru] = std::make_unique<Rizaz>(frame_);
   games_[gmRuvuv] = std::make_unique<TStandInGame>(frame_);
   games_[gmZidav] = std::make_unique<TStandInGame>(frame_);
   for (int m = 0; m < kModeCount; ++m) frame_.Games[m] = games_[m].get();
@@ -98,8 +99,14 @@ void TMainForm::PlaceOverlays() {
 
 void TMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!positioned_) RestorePosition();
-  positioned_ = true;
+  boxPaint();
+  if (!firstActivation_) return;
+  // The first showing is the first activation: with or without a window
+  // manager to activate the window, the splash and the language choice follow
+  // once the window is on screen.
+  firstActivation_ = false;
+  RestorePosition();
+  QTimer::singleShot(0, this, &TMainForm::FormActivate);
 }
 
 void TMainForm::RestorePosition() {
@@ -107,15 +114,6 @@ void TMainForm::RestorePosition() {
   QRect placed(saved.value_or(QPoint(307, 271)), frameGeometry().size());
   if (saved && screen()) placed = KeepOnDesktop(placed, screen()->virtualGeometry());
   move(placed.topLeft());
-}
-
-void TMainForm::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && firstActivation_) {
-    firstActivation_ = false;
-    // After the activation has been delivered, so that the modal windows open over a mapped window.
-    QTimer::singleShot(0, this, &TMainForm::FormActivate);
-  }
 }
 
 void TMainForm::FormActivate() {

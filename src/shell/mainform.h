@@ -87,7 +87,6 @@ public:
 
 protected:
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -122,7 +121,6 @@ private:
   std::unique_ptr<TDialogSet> dialogs_;
   bool startFailed_ = false;
   bool firstActivation_ = false;
-  bool positioned_ = false;
   bool closed_ = false;
 };
 
