@@ -19,9 +19,7 @@ constexpr int64_t kDefaultKey = 28417;
 // hexadecimal form is kept.
 constexpr int64_t kKeyLimit = 0x8EBEBABA;
 
-uint64_t Magnitude(int64_t k) {
-  return k < 0 ? 0 - static_cast<uint64_t>(k) : static_cast<uint64_t>(k);
-}
+uint64_t Magnitude(int64_t k) { return k < 0 ? 0 - static_cast<uint64_t>(k) : static_cast<uint64_t>(k); }
 
 }  // namespace
 

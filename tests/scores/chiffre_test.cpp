@@ -8,9 +8,9 @@
 #include <limits>
 #include <random>
 
+#include "qstringprint.h"
 #include "scores/chiffre.h"
 #include "scores/chiffrestep.h"
-#include "qstringprint.h"
 
 namespace qdro {
 namespace {
@@ -45,8 +45,8 @@ QString ReferenceTransform(const QString& alphabet, const QString& text, int64_t
 }
 
 QString RandomText(std::mt19937_64& rng, int length) {
-  static const QString pool = QStringLiteral(
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789,. -äöüßÄ€");
+  static const QString pool =
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789,. -äöüßÄ€");
   QString t;
   for (int i = 0; i < length; ++i) t += pool[static_cast<qsizetype>(rng() % pool.size())];
   return t;
@@ -113,7 +113,8 @@ TEST(Chiffre, PinnedEncodings) {
   const TChiffre c;
   EXPECT_EQ(c.Encode(QStringLiteral("0,Mr. Brain")), QStringLiteral("P,qz. w8b8a"));
   EXPECT_EQ(c.Encode(QStringLiteral("12345,Ann")), QStringLiteral("QyXCY,v4o"));
-  EXPECT_EQ(c.Encode(QString(40, QLatin1Char('a'))), QStringLiteral("zW4i3KLrb0NnvvV7OgRiUuyPqkczp9kjNEmEXpNs"));
+  EXPECT_EQ(c.Encode(QString(40, QLatin1Char('a'))),
+            QStringLiteral("zW4i3KLrb0NnvvV7OgRiUuyPqkczp9kjNEmEXpNs"));
   EXPECT_EQ(TChiffre(QString(), 1).Encode(QStringLiteral("Quadrillo")), QStringLiteral("jOmIA1Nf4"));
   EXPECT_EQ(TChiffre(QString(), INT32_MIN).Encode(QStringLiteral("Quadrillo")), QStringLiteral("zk7k3mEew"));
 }
