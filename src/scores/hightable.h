@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace qdro {
+
+class TChiffre;
+class TSettingsStore;
+
+// The table identifier of a game and its board setting: "t01".."t03" (mode 0,
+// tmode), "g06".."g21" (mode 1, 4 * gmode + gcmode), "i04".."i07" (mode 2,
+// imode), "s04".."s08" (mode 3, smode). A mode outside 1..3 counts as 0.
+QString Makehighstring(int mode, int tmode, int gmode, int gcmode, int imode, int smode);
+
+// The name shown in empty rows and offered before anyone has typed one.
+QString DefaultPlayerName();
+
+// The name last entered, kept in the store beside the tables.
+QString ReadPlayerName(const TSettingsStore& store);
+void WritePlayerName(TSettingsStore& store, const QString& name);
+
+// The five best results of one table, row 0 the best; score 0 marks an empty
+// row. Rows live in section "highscore" under the table identifier followed
+// by the row digit, each scrambled as "<score>,<name>".
+struct THighTable {
+  static constexpr int kRows = 5;
+
+  std::array<QString, kRows> Names;
+  std::array<int32_t, kRows> Scores{};
+
+  // Every row empty.
+  THighTable();
+
+  // A missing row, and a row that does not read as "<integer>,<name>" (it can
+  // only have been altered outside the program), is an empty row.
+  static THighTable Load(const TSettingsStore& store, const TChiffre& chiffre, const QString& highString);
+  // Writes all five rows.
+  void Save(TSettingsStore& store, const TChiffre& chiffre, const QString& highString) const;
+
+  // Puts the result into the first row whose score it beats (a tie goes
+  // below) and drops the last row. Returns that row, or -1 when the result
+  // earns no place; then nothing changes.
+  int Insert(int32_t result, const QString& name);
+};
+
+}  // namespace qdro
