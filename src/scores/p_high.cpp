@@ -17,6 +17,7 @@ QLabel* TableLabel(QWidget* parent, const QString& name, int row, int left, int 
   label->setObjectName(name + QString::number(row));
   label->setGeometry(left, 20 + 21 * row, width, 21);
   label->setAlignment(align | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);  // a typed name is never markup
   return label;
 }
 
@@ -36,7 +37,16 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const int& language, const QIm
   AddFrame(QRect(8, 8, 305, 121));
   AddFrame(QRect(168, 136, 145, 21));
   BuildLabels();
+  BuildNameField();
+  ClearBox->setObjectName(QStringLiteral("ClearBox"));
+  ClearBox->setGeometry(175, 139, 13, 13);
+  delcheck->setObjectName(QStringLiteral("delcheck"));
+  delcheck->setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
+  delcheck->move(196, 140);
+  BuildButtons();
+}
 
+void THighscoreDlg::BuildNameField() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setFrame(false);
   Edit1->setMaxLength(25);
@@ -46,13 +56,9 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const int& language, const QIm
   Edit1->setPalette(red);
   Edit1->setText(PlayerName);
   Edit1->hide();
+}
 
-  ClearBox->setObjectName(QStringLiteral("ClearBox"));
-  ClearBox->setGeometry(175, 139, 13, 13);
-  delcheck->setObjectName(QStringLiteral("delcheck"));
-  delcheck->setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
-  delcheck->move(196, 140);
-
+void THighscoreDlg::BuildButtons() {
   QPushButton* ok = AddButton(QStringLiteral("OKBtn"), QRect(244, 164, 70, 27),
                               MediaGlyphs(QStringLiteral("btn_podium.png")));
   ok->setText(QStringLiteral("OK"));

@@ -43,6 +43,8 @@ protected:
 
 private:
   void BuildLabels();
+  void BuildNameField();
+  void BuildButtons();
   void FillLabels();
   void StartEntry();
   void okClick();
