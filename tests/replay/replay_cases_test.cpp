@@ -1,0 +1,90 @@
+// Each file in cases/ holds one replay case and what must come of it:
+//   "about":  what the case shows
+//   "case":   the JSON fed to quadrillo-replay (or "raw": text fed as it is)
+//   "expect": the parts of the result that must match; objects match on the keys
+//             given, arrays element by element and in full length
+//   "fails":  instead of "expect": the tool must exit with 2 and say this
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+struct TOutcome {
+  int Status = -1;
+  QByteArray Out;
+  QByteArray Err;
+};
+
+TOutcome RunTool(const QByteArray& input) {
+  QProcess tool;
+  tool.start(QStringLiteral(QDRO_REPLAY_TOOL), {});
+  tool.write(input);
+  tool.closeWriteChannel();
+  if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit) return {};
+  return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
+}
+
+std::string Text(const QJsonValue& value) {
+  return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}
+
+void ExpectMatch(const QJsonValue& want, const QJsonValue& got, const QString& path) {
+  if (want.isObject()) {
+    ASSERT_TRUE(got.isObject()) << path.toStdString() << " is not an object";
+    const QJsonObject wanted = want.toObject();
+    for (auto it = wanted.begin(); it != wanted.end(); ++it) {
+      ASSERT_TRUE(got.toObject().contains(it.key())) << (path + "." + it.key()).toStdString() << " missing";
+      ExpectMatch(it.value(), got.toObject().value(it.key()), path + "." + it.key());
+    }
+  } else if (want.isArray()) {
+    ASSERT_TRUE(got.isArray()) << path.toStdString() << " is not an array";
+    const QJsonArray w = want.toArray();
+    const QJsonArray g = got.toArray();
+    ASSERT_EQ(w.size(), g.size()) << path.toStdString() << ": got " << Text(g);
+    for (qsizetype i = 0; i < w.size(); ++i) ExpectMatch(w[i], g[i], path + "[" + QString::number(i) + "]");
+  } else {
+    EXPECT_TRUE(want == got) << path.toStdString() << ": want " << Text(want) << ", got " << Text(got);
+  }
+}
+
+void CheckCase(const QJsonObject& entry) {
+  const QByteArray input = entry.contains(QLatin1String("raw"))
+      ? entry.value(QLatin1String("raw")).toString().toUtf8()
+      : QJsonDocument(entry.value(QLatin1String("case")).toObject()).toJson();
+  const TOutcome outcome = RunTool(input);
+  if (entry.contains(QLatin1String("fails"))) {
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_TRUE(outcome.Out.isEmpty());
+    EXPECT_EQ(outcome.Err.count('\n'), 1) << outcome.Err.toStdString();
+    EXPECT_TRUE(outcome.Err.contains(entry.value(QLatin1String("fails")).toString().toUtf8()))
+        << outcome.Err.toStdString();
+    return;
+  }
+  ASSERT_EQ(outcome.Status, 0) << outcome.Err.toStdString();
+  QJsonParseError error;
+  const QJsonDocument result = QJsonDocument::fromJson(outcome.Out, &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << outcome.Out.toStdString();
+  ExpectMatch(entry.value(QLatin1String("expect")), result.object(), QStringLiteral("result"));
+}
+
+TEST(ReplayCases, EveryCaseGivesItsExpectedResult) {
+  const QDir dir(QStringLiteral(QDRO_REPLAY_CASES));
+  const QStringList names = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(names.isEmpty()) << "no cases in " << QDRO_REPLAY_CASES;
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonDocument entry = QJsonDocument::fromJson(file.readAll());
+    ASSERT_TRUE(entry.isObject()) << "the case file is not a JSON object";
+    CheckCase(entry.object());
+  }
+}
+
+}  // namespace
