@@ -9,18 +9,16 @@ namespace {
 
 const QString kBitmapSans = QStringLiteral("MS Sans Serif");
 
-// The two files hold different pixel sizes of the same face (11 px only in
-// the .fon), so both are loaded; Debian has used both folders over time.
+// Only the TrueType-wrapped file: the same face's .fon files register the
+// family but render through a monospace stand-in. Its strikes are 13, 16 and
+// 20 pixels; other sizes use the nearest. Debian has used both folders.
 bool LoadBitmapSans() {
-  const char* const files[] = {
-      "/usr/share/wine/fonts/ms_sans_serif.ttf", "/usr/share/wine/fonts/sserife.fon",
-      "/usr/share/fonts/truetype/wine/ms_sans_serif.ttf", "/usr/share/fonts/truetype/wine/sserife.fon"};
-  bool any = false;
-  for (const char* file : files) {
+  for (const char* file :
+       {"/usr/share/wine/fonts/ms_sans_serif.ttf", "/usr/share/fonts/truetype/wine/ms_sans_serif.ttf"}) {
     const QString path = QString::fromLatin1(file);
-    if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) any = true;
+    if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) return true;
   }
-  return any;
+  return false;
 }
 
 bool BitmapSansAvailable() {
