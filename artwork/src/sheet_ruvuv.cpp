@@ -1,0 +1,249 @@
+// RUVUV: six emblems in three counterpart pairs on a felt board in a brass frame.
+#include "canvas.h"
+#include "emblems.h"
+#include "sheets.h"
+#include "symbols.h"
+
+#include <QRadialGradient>
+
+namespace qdro::art {
+
+namespace {
+
+constexpr int kObject = 40;
+constexpr int kPitch = 42;
+constexpr int kButton = 48;
+constexpr int kBoard = 294;  // the board picture for the largest size, 7 cells
+const QPoint kBoardAt(700, 20);
+const QColor kFelt(24, 96, 84);
+
+struct PaletteSpot {
+  int col;
+  int row;
+};
+
+// Each palette row holds one counterpart pair.
+PaletteSpot paletteSpot(int kind) {
+  static const PaletteSpot spots[] = {{0, 0}, {1, 0}, {0, 2}, {1, 2}, {0, 1}, {1, 1}};
+  return spots[kind - 1];
+}
+
+QRect buttonOnBoard(int kind) {
+  const PaletteSpot s = paletteSpot(kind);
+  return QRect(361 + 50 * s.col, 20 + 55 * s.row, kButton, kButton);
+}
+
+void drawBackground(QPainter& p) {
+  const QRectF all(0, 0, 500, 333);
+  verticalGradient(p, all, QColor(88, 52, 112), QColor(38, 20, 56));
+  QRadialGradient light(QPointF(172, 150), 240);
+  light.setColorAt(0, QColor(255, 200, 255, 50));
+  light.setColorAt(1, QColor(255, 200, 255, 0));
+  p.fillRect(all, light);
+  // Faint emblems drifting in the corners, hinting at the theme.
+  Rng rng(31);
+  for (int i = 0; i < 14; ++i) {
+    const QPointF at(rng.range(0, 500), rng.range(0, 333));
+    if (QRectF(15, 10, 315, 315).contains(at)) {
+      continue;
+    }
+    p.setOpacity(0.10);
+    const double s = rng.range(18, 34);
+    drawEmblem(p, static_cast<Emblem>(1 + i % 6), QRectF(at.x() - s / 2, at.y() - s / 2, s, s));
+  }
+  p.setOpacity(1);
+  // The tray under the palette.
+  p.setPen(QPen(QColor(255, 255, 255, 50), 1));
+  p.setBrush(QColor(0, 0, 0, 70));
+  p.drawRoundedRect(QRectF(354.5, 13.5, 112, 172), 10, 10);
+  vignette(p, all, 110);
+}
+
+QImage paletteButton(int kind, bool selected, const QImage& under) {
+  QImage img = under.copy();
+  QPainter p(&img);
+  p.drawImage(0, 0, supersampled(kButton, kButton, [&](QPainter& q) {
+    const QRectF r(2, 2, 44, 44);
+    if (selected) {
+      q.setPen(Qt::NoPen);
+      QRadialGradient glow(QPointF(24, 24), 26);
+      glow.setColorAt(0.6, QColor(255, 230, 120, 220));
+      glow.setColorAt(1, QColor(255, 200, 60, 0));
+      q.setBrush(glow);
+      q.drawRoundedRect(QRectF(0, 0, 48, 48), 12, 12);
+      q.setPen(QPen(QColor(255, 245, 200), 2));
+      q.setBrush(QColor(90, 60, 20));
+      q.drawRoundedRect(r.adjusted(1, 1, -1, -1), 9, 9);
+      q.drawImage(QRectF(7, 7, 34, 34), objectTile(kind, 68));
+    } else {
+      bevelTile(q, r, QColor(120, 96, 140), 9);
+      q.setOpacity(0.85);
+      q.drawImage(QRectF(9, 9, 30, 30), objectTile(kind, 60));
+    }
+  }));
+  return img;
+}
+
+// The dormant overlay: a hatch of black lines that dims whatever lies beneath.
+QImage dormantOverlay() {
+  QImage img(kObject, kObject, QImage::Format_RGB32);
+  for (int y = 0; y < kObject; ++y) {
+    for (int x = 0; x < kObject; ++x) {
+      const bool line = (x + y) % 4 == 0 || (x - y + 40) % 8 == 0;
+      img.setPixel(x, y, line ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
+  }
+  return img;
+}
+
+QImage boardPicture() {
+  QImage img = blankImage(kBoard, kBoard, kFelt);
+  {
+    QPainter p(&img);
+    smooth(p);
+    QRadialGradient light(QPointF(kBoard / 2.0, kBoard * 0.45), kBoard * 0.7);
+    light.setColorAt(0, shade(kFelt, 1.25));
+    light.setColorAt(1, shade(kFelt, 0.75));
+    p.fillRect(img.rect(), light);
+  }
+  addGrain(img, img.rect(), 6, 303);
+  return img;
+}
+
+// A brass frame around a board of n cells, five pixels wide.
+QImage frameFor(int n) {
+  const int side = kPitch * n + 10;
+  return supersampled(side, side, [&](QPainter& p) {
+    QLinearGradient g(0, 0, side, side);
+    g.setColorAt(0, QColor(255, 232, 160));
+    g.setColorAt(0.5, QColor(200, 150, 60));
+    g.setColorAt(1, QColor(120, 80, 20));
+    QPainterPath outer;
+    outer.addRoundedRect(QRectF(0, 0, side, side), 4, 4);
+    QPainterPath inner;
+    inner.addRect(QRectF(5, 5, side - 10, side - 10));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(outer.subtracted(inner));
+    p.setPen(QPen(QColor(90, 55, 10), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(4.5, 4.5, side - 9, side - 9));
+    p.setPen(QPen(QColor(255, 250, 220, 140), 1));
+    p.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), 4, 4);
+  });
+}
+
+void drawFrameStrips(QPainter& p, const QImage& bg) {
+  for (int n = 4; n <= 7; ++n) {
+    const QImage f = frameFor(n);
+    const int len = kPitch * n;
+    // The frame's corners blend with the background it stands on.
+    const int left = 172 - 21 * n - 5;
+    const int top = 167 - 21 * n - 5;
+    QImage onBg = bg.copy(left, top, len + 10, len + 10);
+    QPainter q(&onBg);
+    q.drawImage(0, 0, f);
+    q.end();
+    p.drawImage(680, 5 * (n - 4), onBg.copy(0, 0, len + 10, 5));
+    p.drawImage(680 + 5 * (n - 4), 20, onBg.copy(0, 5, 5, len));
+    p.drawImage(994 + 5 * (7 - n), 20, onBg.copy(len + 5, 5, 5, len));
+    p.drawImage(680, 314 + 5 * (7 - n), onBg.copy(0, len + 5, len + 10, 5));
+  }
+}
+
+void drawLegend(QPainter& p) {
+  const QRectF panel(359, 181, 126, 106);
+  glassPanel(p, panel, QColor(70, 40, 95), 9);
+  const double x0 = panel.left() + 6;
+  double y = panel.top() + 7;
+  // The three counterpart pairs.
+  for (int pair = 0; pair < 3; ++pair) {
+    const int a = 2 * pair + 1;
+    p.drawImage(QRectF(x0, y, 18, 18), objectTile(a, 36));
+    p.drawImage(QRectF(x0 + 28, y, 18, 18), objectTile(a + 1, 36));
+    p.setPen(QPen(QColor(255, 240, 200), 1.2));
+    arrow(p, QPointF(x0 + 21, y + 9), QPointF(x0 + 26, y + 9), QColor(255, 240, 200), 1.1);
+    arrow(p, QPointF(x0 + 25, y + 9), QPointF(x0 + 19, y + 9), QColor(255, 240, 200), 1.1);
+    y += 24;
+  }
+  p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+  p.drawLine(QPointF(x0 + 51, panel.top() + 8), QPointF(x0 + 51, panel.bottom() - 8));
+  // Applying the counterpart dissolves an object; any other kind puts it to sleep.
+  const double x1 = x0 + 57;
+  y = panel.top() + 9;
+  p.drawImage(QRectF(x1, y, 18, 18), objectTile(1, 36));
+  p.drawImage(QRectF(x1 + 11, y + 9, 11, 11), objectTile(2, 22));
+  arrow(p, QPointF(x1 + 25, y + 9), QPointF(x1 + 35, y + 9), QColor(255, 240, 200), 1.2);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 250, 200));
+  p.drawPath(starPath(QPointF(x1 + 46, y + 9), 8, 0.35, 4));
+  y += 30;
+  p.drawImage(QRectF(x1, y, 18, 18), objectTile(1, 36));
+  p.drawImage(QRectF(x1 + 11, y + 9, 11, 11), objectTile(5, 22));
+  arrow(p, QPointF(x1 + 25, y + 9), QPointF(x1 + 35, y + 9), QColor(255, 240, 200), 1.2);
+  QImage sleepy = objectTile(5, 36).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int yy = 0; yy < sleepy.height(); ++yy) {
+    for (int xx = 0; xx < sleepy.width(); ++xx) {
+      if ((xx + yy) % 3 == 0) {
+        sleepy.setPixel(xx, yy, qRgba(0, 0, 0, qAlpha(sleepy.pixel(xx, yy))));
+      }
+    }
+  }
+  p.drawImage(QRectF(x1 + 38, y, 18, 18), sleepy);
+  // Never next to an equal object.
+  y += 30;
+  p.drawImage(QRectF(x1, y, 18, 18), objectTile(3, 36));
+  p.drawImage(QRectF(x1 + 19, y, 18, 18), objectTile(4, 36));
+  p.drawImage(QRectF(x1 + 25, y + 9, 11, 11), objectTile(3, 22));
+  p.setPen(QPen(QColor(255, 90, 80), 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(x1 + 42, y + 4), QPointF(x1 + 52, y + 14));
+  p.drawLine(QPointF(x1 + 52, y + 4), QPointF(x1 + 42, y + 14));
+}
+
+}  // namespace
+
+QImage objectTile(int kind, int size) {
+  const Emblem e = static_cast<Emblem>(kind);
+  const double k = size / 40.0;
+  return supersampled(size, size, [&](QPainter& p) {
+    p.scale(k, k);
+    bevelTile(p, QRectF(1, 1, 38, 38), emblemColour(e), 8);
+    drawEmblem(p, e, QRectF(6, 6, 28, 28));
+  });
+}
+
+QImage ruvuvSheet() {
+  QImage bg = blankImage(500, 333, Qt::black);
+  {
+    QPainter p(&bg);
+    smooth(p);
+    drawBackground(p);
+  }
+  addGrain(bg, bg.rect(), 2, 301);
+  {
+    QPainter p(&bg);
+    smooth(p);
+    drawLegend(p);
+    titleText(p, "RUVUV", letterFont(26), QRectF(330, 293, 170, 36), QColor(255, 236, 180),
+              QColor(230, 160, 70), QColor(60, 20, 40));
+  }
+
+  QImage sheet = blankImage(1014, 334, QColor(38, 20, 56));
+  QPainter p(&sheet);
+  p.drawImage(0, 0, bg);
+  for (int kind = 1; kind <= 6; ++kind) {
+    const PaletteSpot s = paletteSpot(kind);
+    const QImage under = bg.copy(buttonOnBoard(kind));
+    p.drawImage(503 + 49 * s.col, 55 * s.row, paletteButton(kind, false, under));
+    p.drawImage(503 + 49 * s.col, 160 + 55 * s.row, paletteButton(kind, true, under));
+    const MaskedSprite sprite = maskedSprite(objectTile(kind, kObject));
+    p.drawImage(600, kObject * (kind - 1), sprite.picture);
+    p.drawImage(640, kObject * (kind - 1), sprite.mask);
+  }
+  p.drawImage(640, 240, dormantOverlay());
+  p.drawImage(kBoardAt, boardPicture());
+  drawFrameStrips(p, bg);
+  return sheet;
+}
+
+}  // namespace qdro::art
