@@ -50,6 +50,7 @@ bool TSurface::LoadFromFile(const QString& path) {
   QImage loaded;
   if (!loaded.load(path)) return false;
   image_ = loaded.convertToFormat(QImage::Format_RGB32);
+  ++changes_;
   return !image_.isNull();
 }
 
@@ -58,6 +59,7 @@ QRgb TSurface::Pixel(int x, int y) const {
 }
 
 void TSurface::Fill(QColor colour) {
+  ++changes_;
   image_.fill(colour);
 }
 
@@ -66,6 +68,7 @@ void TSurface::CopyRect(int dx, int dy, const TSurface& src, int sx, int sy, int
   const auto cols = clipSpan(dx, sx, w, Width(), src.Width());
   const auto rows = clipSpan(dy, sy, h, Height(), src.Height());
   if (!cols || !rows) return;
+  ++changes_;
   const bool sameImage = &src == this;
   // A copy within one surface reads the old pixels, however the areas overlap.
   const QImage source = sameImage ? image_.copy(cols->Src, rows->Src, cols->Len, rows->Len)
@@ -85,6 +88,7 @@ void TSurface::CopyRect(int dx, int dy, const TSurface& src, int sx, int sy, int
 
 void TSurface::FillClipped(int x, int y, int w, int h, QRgb value) {
   const QRect area = QRect(x, y, w, h) & image_.rect();
+  ++changes_;
   for (int row = area.top(); row <= area.bottom(); ++row) {
     QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(row));
     std::fill(out + area.left(), out + area.left() + area.width(), value);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 
 namespace qdro {
 
@@ -38,8 +39,8 @@ public:
   void CopyRect(int dx, int dy, const TSurface& src, int sx, int sy, int w, int h,
                 TRop rop = TRop::Copy);
 
-  // A horizontal or vertical line from (x0, y0) to (x1, y1), the end point
-  // excluded. A pen of width w covers (w - 1) / 2 pixels before the line and the
+  // A horizontal or vertical line from the smaller to the larger coordinate,
+  // the larger one excluded. A pen of width w covers (w - 1) / 2 pixels before the line and the
   // rest after it (left/above first).
   void Line(int x0, int y0, int x1, int y1, QColor colour, int width);
 
@@ -48,12 +49,20 @@ public:
   void Rectangle(int left, int top, int right, int bottom, QColor colour, int width);
 
   const QImage& Image() const { return image_; }
-  QImage& Image() { return image_; }
+  // Writable access counts as a change.
+  QImage& Image() {
+    ++changes_;
+    return image_;
+  }
+  // Grows with every change of the pixels, so that a view repaints only when
+  // there is something new to show.
+  uint64_t Changes() const { return changes_; }
 
 private:
   void FillClipped(int x, int y, int w, int h, QRgb value);
 
   QImage image_;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace qdro

@@ -19,7 +19,12 @@ TPaintBox::TPaintBox(const TSurface& surface, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TPaintBox::Refresh() {
+  if (surface_.Changes() != shown_) update();
+}
+
 void TPaintBox::paintEvent(QPaintEvent*) {
+  shown_ = surface_.Changes();
   QPainter(this).drawImage(0, 0, surface_.Image());
 }
 

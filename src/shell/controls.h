@@ -13,6 +13,8 @@ class TPaintBox : public QWidget {
   Q_OBJECT
 public:
   TPaintBox(const TSurface& surface, QWidget* parent);
+  // Schedules a repaint if the surface changed since it was last shown.
+  void Refresh();
 
 signals:
   void Pressed(int button, QPoint at);
@@ -23,6 +25,7 @@ protected:
 
 private:
   const TSurface& surface_;
+  uint64_t shown_ = ~uint64_t{0};
 };
 
 // A flat toolbar button with a glyph image that holds the normal look, and

@@ -57,6 +57,8 @@ void TMainForm::FormCreate() {
   setFont(UiFont(QStringLiteral("System"), 13));
   setWindowIcon(QIcon(QStringLiteral(":/media/icon32.png")));
   setAutoFillBackground(true);
+  // The window previews every key; no control takes the focus from it.
+  setFocusPolicy(Qt::StrongFocus);
   const TShellSettings s = ReadSettings(store_);
   Language = s.Language;
   frame_.CurrentMode = static_cast<uint8_t>(s.Mode);
@@ -278,9 +280,9 @@ void TMainForm::TimerTimer() {
 }
 
 void TMainForm::RefreshBoxes() {
-  box->update();
-  timbox->update();
-  TimBarBox->update();
+  box->Refresh();
+  timbox->Refresh();
+  TimBarBox->Refresh();
 }
 
 bool TMainForm::SoundOn() const {
