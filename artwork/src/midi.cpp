@@ -84,7 +84,7 @@ QByteArray MidiTrack::chunk() const {
     now = e.tick;
     body.append(e.bytes);
   }
-  appendVarLen(body, 0);
+  appendVarLen(body, std::max(endTick_, now) - now);
   body.append(bytesOf({0xff, 0x2f, 0x00}));
   QByteArray out("MTrk");
   appendBE(out, static_cast<std::uint32_t>(body.size()), 4);

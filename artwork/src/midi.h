@@ -16,6 +16,8 @@ public:
   void program(int channel, int instrument);
   void controller(int channel, int number, int value);
   void note(int channel, std::uint32_t start, std::uint32_t length, int key, int velocity);
+  // Keeps the track running at least until this tick (a breath of silence at the end).
+  void endAt(std::uint32_t tick) { endTick_ = tick; }
   // The track's bytes, with its end, delta times and the "MTrk" header.
   QByteArray chunk() const;
 
@@ -27,6 +29,7 @@ private:
   };
   void add(std::uint32_t tick, int order, QByteArray bytes);
   std::vector<Event> events_;
+  std::uint32_t endTick_ = 0;
 };
 
 constexpr int kTicksPerQuarter = 480;

@@ -214,7 +214,7 @@ Tune compose(const Style& s) {
   }
   v.melody.note(kMelodyCh, at, bar, pitchOf(s, 0), 60);
   at += 2 * bar + bar / 2;
-  conductor.note(kPadCh, at - 1, 1, 0, 0);  // pins the end of the piece
+  conductor.endAt(at);
   const double seconds = static_cast<double>(at) / kTicksPerQuarter * 60.0 / s.bpm;
   return {s.fileName, midiFile({conductor, v.melody, v.chords, v.bass, v.pad}), seconds};
 }

@@ -1,0 +1,153 @@
+// The tile sheets must hold every region where the games copy from, with sprites and
+// masks that compose cleanly under AND-then-OR drawing.
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage loadSheet(const char* name) {
+  const QString path = QStringLiteral(QDRO_SHEET_DIR "/") + QLatin1String(name);
+  QImage img(path);
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
+int bmpBitsPerPixel(const char* name) {
+  QFile f(QStringLiteral(QDRO_SHEET_DIR "/") + QLatin1String(name));
+  if (!f.open(QIODevice::ReadOnly)) {
+    return -1;
+  }
+  const QByteArray head = f.read(30);
+  if (head.size() < 30 || !head.startsWith("BM")) {
+    return -1;
+  }
+  return static_cast<unsigned char>(head[28]) | static_cast<unsigned char>(head[29]) << 8;
+}
+
+struct SheetSize {
+  const char* name;
+  int minWidth;
+  int minHeight;
+};
+
+class SheetFiles : public ::testing::TestWithParam<SheetSize> {};
+
+TEST_P(SheetFiles, AreTwentyFourBitBitmapsLargeEnoughForEveryRegion) {
+  const SheetSize s = GetParam();
+  EXPECT_EQ(bmpBitsPerPixel(s.name), 24);
+  const QImage img = loadSheet(s.name);
+  ASSERT_FALSE(img.isNull()) << s.name;
+  EXPECT_GE(img.width(), s.minWidth);
+  EXPECT_GE(img.height(), s.minHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGames, SheetFiles,
+                         ::testing::Values(SheetSize{"b1.bmp", 512, 429},
+                                           SheetSize{"b2.bmp", 916, 333},
+                                           SheetSize{"b3.bmp", 1014, 334},
+                                           SheetSize{"b4.bmp", 535, 333}));
+
+// Black in the picture wherever the mask is white, and a mask of pure black and white:
+// then AND with the mask and OR with the picture leaves the cell untouched outside.
+void expectComplementary(const QImage& sheet, QRect picture, QRect mask) {
+  int inside = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb m = sheet.pixel(mask.x() + x, mask.y() + y) & 0xffffff;
+      const QRgb p = sheet.pixel(picture.x() + x, picture.y() + y) & 0xffffff;
+      ASSERT_TRUE(m == 0 || m == 0xffffff) << "mask pixel " << x << "," << y;
+      if (m == 0xffffff) {
+        ASSERT_EQ(p, 0u) << "picture not black outside the mask at " << x << "," << y;
+      } else {
+        ++inside;
+      }
+    }
+  }
+  // A real sprite covers a good part of its square, and leaves the corners free.
+  EXPECT_GT(inside, picture.width() * picture.height() / 3);
+  EXPECT_EQ(sheet.pixel(mask.topLeft()) & 0xffffff, 0xffffffu);
+}
+
+TEST(DevazoSheet, EveryRollingFrameAndItsMaskAreComplementary) {
+  const QImage sheet = loadSheet("b1.bmp");
+  for (int g = 0; g < 16; ++g) {
+    SCOPED_TRACE(g);
+    expectComplementary(sheet, QRect(32 * g, 365, 32, 32), QRect(32 * g, 397, 32, 32));
+  }
+}
+
+TEST(DevazoSheet, CellTilesDifferByPillCountAndByEmptied) {
+  const QImage sheet = loadSheet("b1.bmp");
+  std::vector<QImage> tiles;
+  for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
+    tiles.push_back(sheet.copy(32 * k, 333, 32, 32));
+  }
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+      EXPECT_NE(tiles[i], tiles[j]) << i << " vs " << j;
+    }
+  }
+}
+
+TEST(ZeruSheet, EmptyWellIsTheBackgroundShiftedOverTheLargestWell) {
+  const QImage sheet = loadSheet("b2.bmp");
+  const QRect well(26, 23, 12 * 32, 9 * 32);
+  EXPECT_EQ(sheet.copy(well), sheet.copy(well.translated(482, -17)));
+}
+
+TEST(ZeruSheet, BricksAndColourTilesAreAllDifferent) {
+  const QImage sheet = loadSheet("b2.bmp");
+  std::vector<QImage> tiles;
+  for (int i = 0; i < 13; ++i) {
+    tiles.push_back(sheet.copy(500 + 32 * i, 300, 32, 32));
+  }
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+      EXPECT_NE(tiles[i], tiles[j]) << i << " vs " << j;
+    }
+  }
+}
+
+TEST(RuvuvSheet, ObjectImagesAndMasksAreComplementary) {
+  const QImage sheet = loadSheet("b3.bmp");
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    expectComplementary(sheet, QRect(600, 40 * (k - 1), 40, 40), QRect(640, 40 * (k - 1), 40, 40));
+  }
+}
+
+TEST(RuvuvSheet, DormantOverlayDimsWithoutHidingTheObject) {
+  const QImage sheet = loadSheet("b3.bmp");
+  int black = 0;
+  for (int y = 240; y < 280; ++y) {
+    for (int x = 640; x < 680; ++x) {
+      const QRgb c = sheet.pixel(x, y) & 0xffffff;
+      ASSERT_TRUE(c == 0 || c == 0xffffff) << x << "," << y;
+      black += c == 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(black, 40 * 40 / 10);
+  EXPECT_LT(black, 40 * 40 / 2);
+}
+
+TEST(RuvuvSheet, SelectedPaletteButtonsDifferFromPlainOnes) {
+  const QImage sheet = loadSheet("b3.bmp");
+  for (int col = 0; col < 2; ++col) {
+    for (int row = 0; row < 3; ++row) {
+      const QRect plain(503 + 49 * col, 55 * row, 48, 48);
+      EXPECT_NE(sheet.copy(plain), sheet.copy(plain.translated(0, 160))) << col << "," << row;
+    }
+  }
+}
+
+TEST(ZidavSheet, SevenDifferentPlates) {
+  const QImage sheet = loadSheet("b4.bmp");
+  for (int i = 0; i < 7; ++i) {
+    for (int j = i + 1; j < 7; ++j) {
+      EXPECT_NE(sheet.copy(500, 35 * i, 35, 35), sheet.copy(500, 35 * j, 35, 35));
+    }
+  }
+}
+
+}  // namespace
