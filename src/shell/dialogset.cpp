@@ -3,19 +3,25 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "dialogs/p_done.h"
+#include "dialogs/p_end.h"
+#include "dialogs/p_new.h"
+#include "dialogs/p_nomov.h"
+#include "scores/hightable.h"
+#include "scores/p_high.h"
+
 namespace qdro {
 
-namespace {
-
-int ask(QWidget* parent, int language, const char* german, const char* english) {
-  const auto answer = QMessageBox::question(parent, QString(), QString::fromUtf8(language == 1 ? german : english));
-  return answer == QMessageBox::Yes ? 1 : 2;
-}
-
-}  // namespace
-
 TDialogSet::TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store)
-    : main_(mainWindow), language_(language), store_(store) {}
+    : main_(mainWindow),
+      language_(language),
+      picture_(QStringLiteral(":/media/dialog.png")),
+      DoneDlg(std::make_unique<TDoneDlg>(mainWindow, language, picture_)),
+      EndGameDlg(std::make_unique<TEndGameDlg>(mainWindow, language, picture_)),
+      HighscoreDlg(std::make_unique<THighscoreDlg>(mainWindow, language, picture_, store, ScoreChiffre,
+                                                   HighString)),
+      NewGameDlg(std::make_unique<TNewGameDlg>(mainWindow, language, picture_)),
+      NoMoveDlg(std::make_unique<TNoMoveDlg>(mainWindow, language, picture_)) {}
 
 TDialogSet::~TDialogSet() = default;
 
@@ -40,21 +46,24 @@ void TDialogSet::ShowHelp(int) {}
 void TDialogSet::CloseHelp() {}
 
 void TDialogSet::ShowDone() {
-  QMessageBox::information(main_, QString(), QString::fromUtf8(language_ == 1 ? "Hurra, geschafft!" : "Hurrah, you did it!"));
+  DoneDlg->exec();
 }
 
 void TDialogSet::ShowNoMove() {
-  QMessageBox::information(main_, QString(), QString::fromUtf8(language_ == 1 ? "Leider, das war's wohl!" : "Sorry, that was it!"));
+  NoMoveDlg->exec();
 }
 
 int TDialogSet::AskNewGame() {
-  return ask(main_, language_, "Willst Du das Rätsel wirklich aufgeben?", "Do you really want to giveup the puzzle?");
+  return NewGameDlg->exec();
 }
 
 int TDialogSet::AskEndGame() {
-  return ask(main_, language_, "Willst Du das Spiel wirklich beenden?", "Do you really want to end the game?");
+  return EndGameDlg->exec();
 }
 
-void TDialogSet::ShowHighscore(int, const TGameSettings&, int32_t) {}
+void TDialogSet::ShowHighscore(int mode, const TGameSettings& s, int32_t value) {
+  HighString = Makehighstring(mode, s.tmode, s.gmode, s.gcmode, s.imode, s.smode);
+  HighscoreDlg->ShowModal(value);
+}
 
 }  // namespace qdro

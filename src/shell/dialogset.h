@@ -4,12 +4,21 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/settingsstore.h"
+#include "scores/chiffre.h"
 #include "shell/frame.h"
 
 namespace qdro {
 
 // The windows the main window opens, made once after it and kept for the run.
+class TDoneDlg;
+class TEndGameDlg;
+class THighscoreDlg;
+class TNewGameDlg;
+class TNoMoveDlg;
+
 class TDialogSet {
 public:
   TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store);
@@ -32,7 +41,15 @@ public:
 private:
   QWidget* main_;
   int& language_;
-  TSettingsStore& store_;
+  // The scrambler of the stored high-score rows: default alphabet and key.
+  TChiffre ScoreChiffre{QString(), 0};
+  QString HighString;
+  QImage picture_;
+  std::unique_ptr<TDoneDlg> DoneDlg;
+  std::unique_ptr<TEndGameDlg> EndGameDlg;
+  std::unique_ptr<THighscoreDlg> HighscoreDlg;
+  std::unique_ptr<TNewGameDlg> NewGameDlg;
+  std::unique_ptr<TNoMoveDlg> NoMoveDlg;
 };
 
 }  // namespace qdro
