@@ -24,6 +24,10 @@ constexpr int kIndicatorX = 451;
 constexpr int kIndicatorY = 16;
 constexpr int kFallStrip = 320;
 constexpr int kPenaltyPerBrick = 7;
+constexpr int kMinSize = 1;
+constexpr int kMaxSize = 4;
+constexpr int kMinColours = 2;
+constexpr int kMaxColours = 5;
 
 // Steps a setting one up (left button) or down (right button) within lo..hi,
 // wrapping at either end; any other button keeps it.
@@ -39,8 +43,12 @@ Rizaz::Rizaz(TFrame& frame) : frame_(frame) {}
 
 // The settings are clamped when loaded; clamping again keeps a stray value from
 // ever reaching past the board's twelve columns or the nine sprites.
+int Rizaz::Size() const {
+  return std::clamp(frame_.Settings.gmode, kMinSize, kMaxSize);
+}
+
 int Rizaz::Colours() const {
-  return std::clamp(frame_.Settings.gcmode, 2, 5);
+  return std::clamp(frame_.Settings.gcmode, kMinColours, kMaxColours);
 }
 
 int Rizaz::CellX(int a) const {
@@ -67,19 +75,19 @@ void Rizaz::NewBoard() {
 }
 
 void Rizaz::ChangeSize(int button) {
-  frame_.Settings.gmode = Cycle(std::clamp(frame_.Settings.gmode, 1, 4), button, 1, 4);
+  frame_.Settings.gmode = Cycle(Size(), button, kMinSize, kMaxSize);
   NewBoard();
 }
 
 void Rizaz::ChangeColours(int button) {
-  frame_.Settings.gcmode = Cycle(Colours(), button, 2, 5);
+  frame_.Settings.gcmode = Cycle(Colours(), button, kMinColours, kMaxColours);
   NewBoard();
 }
 
 // The seed is stored before the first draw so that dealing from it again
 // repeats the board; the order of the draws is what makes that work.
 void Rizaz::Deal() {
-  columns_ = 2 * std::clamp(frame_.Settings.gmode, 1, 4) + 4;
+  columns_ = 2 * Size() + 4;
   x0_ = kWellCentre - 16 * columns_;
   frame_.ModeSeed[frame_.CurrentMode] = frame_.RandomState;
   for (int i = 1; i <= kSprites; ++i) perm_[i] = i;

@@ -41,7 +41,8 @@ private:
   using TPlane = std::array<uint8_t, kMaxColumns * kRows>;
 
   static int Index(int a, int b) { return (a - 1) * kRows + (b - 1); }
-  int Colours() const;
+  int Size() const;     // S, 1..4
+  int Colours() const;  // K, 2..5
   int CellX(int a) const;
   static int CellY(int b);
   int SpriteX(int v) const;  // where colour v's brick sprite starts in the sheet

@@ -196,6 +196,17 @@ TEST_F(RizazTest, SizeAndColourButtonsWrapAndDealANewBoard) {
   }
 }
 
+// The shell clamps settings when it loads them; one that slips past must still
+// not deal beyond the twelve columns or draw colours without a sprite.
+TEST_F(RizazTest, StraySettingsStayWithinTheWell) {
+  Start(9, 40);
+  EXPECT_EQ(game.Columns(), 12);
+  for (int a = 1; a <= 12; ++a)
+    for (int b = 1; b <= 9; ++b) ASSERT_LE(game.Cell(a, b), 5);
+  game.ChangeSize(0);
+  EXPECT_EQ(frame.Settings.gmode, 1);
+}
+
 // Size setting 4: twelve columns from x = 26, nine rows from y = 23. Pairs of
 // colour 1 stand in cells (1, 1)-(1, 2) and (12, 8)-(12, 9); all else is single.
 TEST_F(RizazTest, PressesMapToCellsAndMissesOutsideTheWell) {
