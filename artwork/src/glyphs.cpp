@@ -222,10 +222,10 @@ QImage wobblixGlyph() {
     p.setPen(QPen(QColor(120, 30, 60), 0.8));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(0.5, 0.5, 25, 19), 6, 6);
-    QFont f = letterFont(13);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
-    titleText(p, "WG", f, QRectF(1, 1, 24, 18), Qt::white, QColor(255, 235, 200),
-              QColor(110, 20, 50));
+    QFont f = letterFont(12.5);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -1.2);
+    plainText(p, "WG", f, QRectF(1.6, 1.8, 24, 18), QColor(110, 20, 50, 150));
+    plainText(p, "WG", f, QRectF(1, 1, 24, 18), Qt::white);
   });
 }
 

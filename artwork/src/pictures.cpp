@@ -96,15 +96,24 @@ void drawEmblemTiles(QPainter& p, const QRectF& box) {
   auto centreOf = [&](int i) {
     return QPointF(box.left() + (i % 2) * h + h / 2, box.top() + (i / 2) * h + h / 2);
   };
-  // A pill, a star brick, a sun and a pip: one mark for each game.
+  // A ball, a star brick, a sun and dice pips: one mark for each game.
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 248, 230));
-  p.drawEllipse(centreOf(0), s * 0.42, s * 0.42);
+  const QPointF ball = centreOf(0);
+  QRadialGradient g(ball - QPointF(s * 0.15, s * 0.18), s * 0.55);
+  g.setColorAt(0, QColor(255, 255, 250));
+  g.setColorAt(1, QColor(230, 215, 190));
+  p.setBrush(g);
+  p.drawEllipse(ball, s * 0.44, s * 0.44);
+  p.setBrush(QColor(40, 110, 200));
+  p.drawEllipse(ball + QPointF(s * 0.12, s * 0.1), s * 0.11, s * 0.13);
   embossShape(p, shapePath(Shape::Star, QRectF(centreOf(1) - QPointF(s / 2, s / 2), QSizeF(s, s))),
               QColor(255, 225, 90));
   drawEmblem(p, Emblem::Sun, QRectF(centreOf(2) - QPointF(s * 0.6, s * 0.6), QSizeF(s * 1.2, s * 1.2)));
-  embossShape(p, shapePath(Shape::Diamond, QRectF(centreOf(3) - QPointF(s / 2, s / 2), QSizeF(s, s))),
-              QColor(235, 255, 225));
+  for (int k = -1; k <= 1; ++k) {
+    QPainterPath pip;
+    pip.addEllipse(centreOf(3) + QPointF(k * s * 0.32, k * s * 0.32), s * 0.12, s * 0.12);
+    embossShape(p, pip, QColor(250, 255, 245));
+  }
 }
 
 QImage titlePicture() {
@@ -133,8 +142,8 @@ QImage logoPicture() {
     smooth(p);
     verticalGradient(p, QRectF(0, 0, 100, 75), QColor(255, 250, 235), QColor(225, 232, 250));
     drawEmblemTiles(p, QRectF(28, 6, 44, 44));
-    titleText(p, "Quadrillo", letterFont(17), QRectF(0, 52, 100, 20), QColor(70, 90, 170),
-              QColor(30, 40, 100), QColor(255, 255, 255));
+    plainText(p, "Quadrillo", letterFont(17), QRectF(1, 53, 100, 20), QColor(0, 0, 0, 40));
+    plainText(p, "Quadrillo", letterFont(17), QRectF(0, 52, 100, 20), QColor(40, 55, 130));
   }
   return img.convertToFormat(QImage::Format_RGB32);
 }

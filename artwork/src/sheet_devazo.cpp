@@ -12,7 +12,10 @@ namespace qdro::art {
 namespace {
 
 constexpr int kCell = 32;
-const QColor kFull(236, 222, 190);
+// Cells with more pills are tinted a little cooler, which helps to read a field at a glance.
+const std::array<QColor, 5> kFull{{QColor(242, 230, 198), QColor(234, 234, 204),
+                                   QColor(222, 234, 216), QColor(214, 228, 236),
+                                   QColor(228, 218, 238)}};
 const QColor kEmptied(58, 84, 92);
 
 // Dice-like places for k pills in a unit square, so the count reads at a glance.
@@ -77,8 +80,9 @@ QImage cellTile(int count, bool emptied) {
       p.setBrush(g);
       p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
     } else {
-      p.fillRect(r, shade(kFull, 0.6));
-      bevelTile(p, r.adjusted(1, 1, -1, -1), shade(kFull, 1.0 - 0.03 * count), 5);
+      const QColor base = kFull[static_cast<std::size_t>(count - 1)];
+      p.fillRect(r, shade(base, 0.6));
+      bevelTile(p, r.adjusted(1, 1, -1, -1), base, 5);
     }
     for (const QPointF& u : pillPlaces(count)) {
       drawPill(p, QPointF(u.x() * kCell, u.y() * kCell), count == 1 ? 14 : 10, emptied);
@@ -122,8 +126,6 @@ QImage ballDrawing(int frame) {
     p.drawEllipse(c - QPointF(4.5, 6), 6, 4.5);
   });
 }
-
-void drawBackground(QPainter& p, QImage& img);
 
 void drawLegend(QPainter& p) {
   const QRectF panel(413, 6, 66, 256);
@@ -190,14 +192,16 @@ void drawBackground(QPainter& p, QImage& img) {
   light.setColorAt(0, QColor(120, 200, 190, 60));
   light.setColorAt(1, QColor(120, 200, 190, 0));
   p.fillRect(all, light);
+  // A quiet lattice of small diamonds, like a tiled floor under the field.
   p.setPen(Qt::NoPen);
-  Rng rng(11);
-  for (int i = 0; i < 40; ++i) {  // a few scattered pills lying about
-    const QPointF at(rng.range(5, 405), rng.range(5, 328));
-    p.setOpacity(0.18);
-    drawPill(p, at, rng.range(7, 12), false);
+  p.setBrush(QColor(255, 255, 255, 14));
+  for (int y = 0; y < 333 + 16; y += 16) {
+    for (int x = (y / 16) % 2 * 16; x < 500 + 32; x += 32) {
+      QPolygonF d;
+      d << QPointF(x, y - 3) << QPointF(x + 3, y) << QPointF(x, y + 3) << QPointF(x - 3, y);
+      p.drawPolygon(d);
+    }
   }
-  p.setOpacity(1);
   vignette(p, all, 120);
   p.end();
   addGrain(img, img.rect(), 3, 101);

@@ -84,12 +84,13 @@ QImage paletteButton(int kind, bool selected, const QImage& under) {
   return img;
 }
 
-// The dormant overlay: a hatch of black lines that dims whatever lies beneath.
+// The dormant overlay: fine diagonal lines that dim whatever lies beneath while its
+// emblem still shows through.
 QImage dormantOverlay() {
   QImage img(kObject, kObject, QImage::Format_RGB32);
   for (int y = 0; y < kObject; ++y) {
     for (int x = 0; x < kObject; ++x) {
-      const bool line = (x + y) % 4 == 0 || (x - y + 40) % 8 == 0;
+      const bool line = (x + y) % 3 == 0;
       img.setPixel(x, y, line ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     }
   }
@@ -184,7 +185,7 @@ void drawLegend(QPainter& p) {
   QImage sleepy = objectTile(5, 36).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (int yy = 0; yy < sleepy.height(); ++yy) {
     for (int xx = 0; xx < sleepy.width(); ++xx) {
-      if ((xx + yy) % 3 == 0) {
+      if ((xx + yy) % 2 == 0) {
         sleepy.setPixel(xx, yy, qRgba(0, 0, 0, qAlpha(sleepy.pixel(xx, yy))));
       }
     }

@@ -40,13 +40,12 @@ QImage colourTile(int k) {
     const QPointF c(16, 16);
     for (int i = 0; i < k; ++i) {
       const double a = -M_PI / 2 + i * 2 * M_PI / k;
-      const QPointF at(c.x() + 10 * std::cos(a), c.y() + 10 * std::sin(a));
-      p.setPen(QPen(QColor(60, 40, 10, 170), 0.8));
+      const QPointF at(c.x() + 11 * std::cos(a), c.y() + 11 * std::sin(a));
+      p.setPen(QPen(QColor(60, 40, 10, 170), 0.7));
       p.setBrush(kBricks[static_cast<std::size_t>(i)].colour);
-      p.drawEllipse(at, 3.6, 3.6);
+      p.drawEllipse(at, 3, 3);
     }
-    titleText(p, QString::number(k), letterFont(15), QRectF(8, 8, 16, 16),
-              QColor(120, 60, 0), QColor(70, 30, 0), QColor(255, 245, 210));
+    plainText(p, QString::number(k), letterFont(15), QRectF(9, 9, 14, 14), QColor(90, 45, 0));
   });
 }
 
@@ -82,9 +81,9 @@ void drawWell(QPainter& p) {
   for (int x = kWell.left(); x < kWell.right(); x += kCell) {
     for (int y = kWell.top(); y < kWell.bottom(); y += kCell) {
       const QRectF slot(x + 3, y + 3, kCell - 6, kCell - 6);
-      p.setBrush(QColor(255, 255, 255, 9));
+      p.setBrush(QColor(255, 255, 255, 6));
       p.drawRoundedRect(slot, 5, 5);
-      p.setBrush(QColor(0, 0, 0, 40));
+      p.setBrush(QColor(0, 0, 0, 30));
       p.drawRoundedRect(slot.adjusted(1, 1, 0, 0), 5, 5);
     }
   }
@@ -116,10 +115,12 @@ void drawLegend(QPainter& p) {
   miniBrick(p, 6, x0, y + 14);
   miniBrick(p, 6, x0 + 28, y);
   miniBrick(p, 1, x0 + 28, y + 14);
-  p.setPen(QPen(QColor(255, 255, 255), 1.2));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF(x0 + 26, y + 20), 4, 4);
-  p.drawLine(QPointF(x0 + 29, y + 23), QPointF(x0 + 33, y + 27));
+  QPolygonF pointer;  // the mouse pointer clicking the group
+  pointer << QPointF(0, 0) << QPointF(0, 10) << QPointF(2.6, 7.6) << QPointF(4.4, 11.4)
+          << QPointF(6, 10.6) << QPointF(4.3, 7) << QPointF(7.6, 7);
+  p.setPen(QPen(Qt::black, 0.9));
+  p.setBrush(Qt::white);
+  p.drawPolygon(pointer.translated(x0 + 19, y + 17));
   // ...the bricks above fall and empty columns close up.
   y += 36;
   arrow(p, QPointF(x0 + 7, y), QPointF(x0 + 7, y + 14), QColor(200, 220, 255), 1.3);
@@ -157,7 +158,8 @@ QImage brickTile(int s, int size) {
     p.scale(k, k);
     bevelTile(p, QRectF(1, 1, 30, 30), b.colour, 6);
     const QPainterPath sym = shapePath(b.shape, QRectF(9, 9, 14, 14));
-    embossShape(p, sym, shade(b.colour, 1.6));
+    const bool light = qGray(b.colour.rgb()) > 150;  // yellow and grey take a dark symbol
+    embossShape(p, sym, light ? shade(b.colour, 0.62) : shade(b.colour, 1.6));
     p.setPen(QPen(shade(b.colour, 0.5), 0.7));
     p.setBrush(Qt::NoBrush);
     p.drawPath(sym);

@@ -11,12 +11,15 @@ namespace qdro::art {
 
 namespace {
 
-double envelope(double t, double attack, double decay) {
+// Attack, exponential decay, and a short release before `length` so that no part of a
+// mixed sound stops with a step.
+double envelope(double t, double length, double attack, double decay) {
+  const double release = std::clamp((length - t) / 0.01, 0.0, 1.0);
   if (t < attack) {
     const double x = t / attack;
-    return x * x * (3 - 2 * x);
+    return x * x * (3 - 2 * x) * release;
   }
-  return std::exp(-(t - attack) * decay);
+  return std::exp(-(t - attack) * decay) * release;
 }
 
 std::size_t sampleCount(double seconds) {
@@ -43,7 +46,7 @@ Samples tone(const Tone& t) {
         v += t.partials[k] * std::sin(phase[k]) * std::exp(-time * t.decay * (n - 1) * 0.5);
       }
     }
-    out[i] = static_cast<float>(v * t.level * envelope(time, t.attack, t.decay));
+    out[i] = static_cast<float>(v * t.level * envelope(time, t.seconds, t.attack, t.decay));
   }
   return out;
 }
@@ -63,7 +66,7 @@ Samples noise(const Noise& n) {
     low = (1 - lpA) * white + lpA * low;
     lowOfLow = (1 - hpA) * low + hpA * lowOfLow;
     const double band = low - lowOfLow;
-    out[i] = static_cast<float>(band * 3 * n.level * envelope(time, n.attack, n.decay));
+    out[i] = static_cast<float>(band * 3 * n.level * envelope(time, n.seconds, n.attack, n.decay));
   }
   return out;
 }
