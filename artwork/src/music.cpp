@@ -48,18 +48,14 @@ bool isChordTone(int degree, int chord) {
   return d == 0 || d == 2 || d == 4;
 }
 
-int nearestChordTone(int from, int chord) {
-  for (int step = 0; step < 7; ++step) {
-    const int down = from - step;
-    const int up = from + step;
-    if (isChordTone(up, chord) && up <= 9) {
-      return up;
-    }
-    if (isChordTone(down, chord) && down >= -2) {
-      return down;
-    }
+// The chord tone next to `from` in direction `dir`, never `from` itself. Triad tones lie
+// at most three scale steps apart, so one is always found within a fourth.
+int chordToneToward(int from, int dir, int chord) {
+  int step = 1;
+  while (step < 3 && !isChordTone(from + dir * step, chord)) {
+    ++step;
   }
-  return chord;
+  return from + dir * step;
 }
 
 // Rhythms of one bar in eighths; 0 marks a rest of one eighth.
@@ -79,25 +75,30 @@ struct Note {
   int degree;
 };
 
-// One bar of melody: chord tones on the beats, steps between, drifting back to the middle.
-int melodyBar(const Style& s, Rng& rng, const std::vector<int>& rhythm, int chord, int degree,
-              std::uint32_t barStart, std::vector<Note>& out) {
+struct Contour {
+  int degree = 4;
+  int dir = 1;
+};
+
+// One bar of melody: a line that rises and falls, landing on chord tones on the beats and
+// passing by step between them.
+void melodyBar(Rng& rng, const std::vector<int>& rhythm, int chord, Contour& c,
+               std::uint32_t barStart, std::vector<Note>& out) {
   constexpr std::uint32_t kEighth = kTicksPerQuarter / 2;
   std::uint32_t at = barStart;
   for (int len : rhythm) {
+    if (c.degree >= 9 || c.degree <= -1 || rng.next() % 4 == 0) {
+      c.dir = c.degree >= 9 ? -1 : c.degree <= -1 ? 1 : -c.dir;
+    }
     const bool onBeat = (at - barStart) % kTicksPerQuarter == 0;
     if (onBeat) {
-      degree = nearestChordTone(degree + static_cast<int>(rng.next() % 3) - 1, chord);
+      c.degree = chordToneToward(c.degree, c.dir, chord);
     } else {
-      const int pull = degree > 6 ? -1 : degree < 1 ? 1 : 0;
-      const int step = pull != 0 ? pull : (rng.next() % 2 == 0 ? 1 : -1);
-      degree += step;
+      c.degree += c.dir;
     }
-    out.push_back({at, static_cast<std::uint32_t>(len) * kEighth, degree});
+    out.push_back({at, static_cast<std::uint32_t>(len) * kEighth, c.degree});
     at += static_cast<std::uint32_t>(len) * kEighth;
   }
-  (void)s;
-  return degree;
 }
 
 // An eight-bar melody: motif, answer, motif again, and a cadence on the tonic.
@@ -109,17 +110,17 @@ std::vector<Note> melodySection(const Style& s, const std::vector<int>& plan,
   const std::vector<int> motifB = barRhythm(rhythmRng, s.beatsPerBar);
   const std::vector<int> closing = barRhythm(rhythmRng, s.beatsPerBar);
   std::vector<Note> notes;
-  int degree = 4;
+  Contour contour;
   for (std::size_t b = 0; b < plan.size(); ++b) {
     Rng pitchRng(seed * 31 + static_cast<std::uint32_t>(b % 4));
     const bool last = b + 1 == plan.size();
     const std::vector<int>& rhythm = b % 2 == 0 ? motifA : (b % 4 == 3 ? closing : motifB);
     const std::uint32_t at = start + static_cast<std::uint32_t>(b) * bar;
     if (last) {  // end on a long tonic
-      notes.push_back({at, bar, degree >= 4 ? 7 : 0});
+      notes.push_back({at, bar, contour.degree >= 4 ? 7 : 0});
       continue;
     }
-    degree = melodyBar(s, pitchRng, rhythm, plan[b], degree, at, notes);
+    melodyBar(pitchRng, rhythm, plan[b], contour, at, notes);
   }
   return notes;
 }
@@ -148,9 +149,10 @@ void accompanyBar(const Style& s, int chord, std::uint32_t at, Voices& v) {
     case Accompaniment::RisingArpeggio: {
       const int shape[8] = {0, 4, 7, 9, 11, 9, 7, 4};
       for (int i = 0; i < 2 * s.beatsPerBar; ++i) {
-        // Notes ring on, as with the sustain pedal down.
+        // Notes ring for a quarter, until the same key comes round again.
         const std::uint32_t start = at + static_cast<std::uint32_t>(i) * eighth;
-        v.chords.note(kChordCh, start, at + bar - start, pitchOf(s, low - 7 + shape[i % 8]) + 12,
+        v.chords.note(kChordCh, start, std::min(2 * eighth, at + bar - start),
+                      pitchOf(s, low - 7 + shape[i % 8]) + 12,
                       i == 0 ? 50 : 40);
       }
       break;
