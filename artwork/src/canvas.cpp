@@ -102,6 +102,30 @@ void verticalGradient(QPainter& p, const QRectF& r, QColor top, QColor bottom) {
   p.fillRect(r, g);
 }
 
+void softLight(QPainter& p, const QRectF& r, QPointF centre, double radius, QColor colour) {
+  QRadialGradient g(centre, radius);
+  g.setColorAt(0, colour);
+  QColor clear = colour;
+  clear.setAlpha(0);
+  g.setColorAt(1, clear);
+  p.fillRect(r, g);
+}
+
+QImage sheetBackground(const std::function<void(QPainter&)>& under, std::uint32_t grainSeed,
+                       const std::function<void(QPainter&)>& over) {
+  QImage bg = blankImage(500, 333, Qt::black);
+  {
+    QPainter p(&bg);
+    smooth(p);
+    under(p);
+  }
+  addGrain(bg, bg.rect(), 2, grainSeed);
+  QPainter p(&bg);
+  smooth(p);
+  over(p);
+  return bg;
+}
+
 void vignette(QPainter& p, const QRectF& r, int strength) {
   QRadialGradient g(r.center(), std::max(r.width(), r.height()) * 0.75);
   g.setColorAt(0, QColor(0, 0, 0, 0));

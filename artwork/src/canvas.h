@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace qdro::art {
 
@@ -52,6 +53,14 @@ void addGrain(QImage& img, const QRect& area, int amount, std::uint32_t seed);
 
 // A vertical two-colour gradient over a rectangle.
 void verticalGradient(QPainter& p, const QRectF& r, QColor top, QColor bottom);
+
+// A pool of coloured light fading out from `centre` over `radius`, laid over the rectangle.
+void softLight(QPainter& p, const QRectF& r, QPointF centre, double radius, QColor colour);
+
+// A 500 x 333 game background: `under` is painted first and gets a fine grain, then
+// `over` (lettering and legends) is painted on top, crisp.
+QImage sheetBackground(const std::function<void(QPainter&)>& under, std::uint32_t grainSeed,
+                       const std::function<void(QPainter&)>& over);
 
 // A darkening vignette around the edges of a rectangle.
 void vignette(QPainter& p, const QRectF& r, int strength);

@@ -73,10 +73,7 @@ QImage dialogPicture() {
       p.drawImage(QRectF(-s / 2, -s / 2, s, s), piece);
       p.restore();
     }
-    QRadialGradient calm(QPointF(125, 110), 130);
-    calm.setColorAt(0, QColor(255, 255, 255, 150));
-    calm.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(img.rect(), calm);
+    softLight(p, img.rect(), QPointF(125, 110), 130, QColor(255, 255, 255, 150));
   }
   addGrain(img, img.rect(), 2, 707);
   return img.convertToFormat(QImage::Format_RGB32);
@@ -122,10 +119,7 @@ QImage titlePicture() {
     QPainter p(&img);
     smooth(p);
     verticalGradient(p, QRectF(0, 0, 200, 150), QColor(40, 50, 110), QColor(16, 14, 40));
-    QRadialGradient glow(QPointF(100, 55), 90);
-    glow.setColorAt(0, QColor(255, 200, 120, 90));
-    glow.setColorAt(1, QColor(255, 200, 120, 0));
-    p.fillRect(img.rect(), glow);
+    softLight(p, img.rect(), QPointF(100, 55), 90, QColor(255, 200, 120, 90));
     drawEmblemTiles(p, QRectF(68, 14, 64, 64));
     titleText(p, "Quadrillo", letterFont(32), QRectF(0, 84, 200, 38), QColor(255, 240, 190),
               QColor(240, 160, 60), QColor(60, 25, 0));

@@ -184,14 +184,11 @@ void drawLegend(QPainter& p) {
   arrow(p, k + QPointF(0, 8), k + QPointF(0, 14), QColor(230, 245, 245), 1);
 }
 
-void drawBackground(QPainter& p, QImage& img) {
+void drawBackground(QPainter& p) {
   const QRectF all(0, 0, 500, 333);
   verticalGradient(p, all, QColor(24, 78, 86), QColor(10, 36, 46));
   // Soft light under the field, which is centred on x = 200 at every size.
-  QRadialGradient light(QPointF(200, 166), 230);
-  light.setColorAt(0, QColor(120, 200, 190, 60));
-  light.setColorAt(1, QColor(120, 200, 190, 0));
-  p.fillRect(all, light);
+  softLight(p, all, QPointF(200, 166), 230, QColor(120, 200, 190, 60));
   // A quiet lattice of small diamonds, like a tiled floor under the field.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 14));
@@ -203,8 +200,6 @@ void drawBackground(QPainter& p, QImage& img) {
     }
   }
   vignette(p, all, 120);
-  p.end();
-  addGrain(img, img.rect(), 3, 101);
 }
 
 }  // namespace
@@ -228,19 +223,8 @@ MaskedSprite maskedSprite(const QImage& drawing) {
 
 QImage devazoSheet() {
   QImage sheet = blankImage(512, 429, QColor(10, 36, 46));
-  {
-    QImage bg = blankImage(500, 333, Qt::black);
-    QPainter p(&bg);
-    smooth(p);
-    drawBackground(p, bg);
-    QPainter q(&bg);
-    smooth(q);
-    drawLegend(q);
-    q.end();
-    QPainter s(&sheet);
-    s.drawImage(0, 0, bg);
-  }
   QPainter p(&sheet);
+  p.drawImage(0, 0, sheetBackground(drawBackground, 101, drawLegend));
   for (int k = 1; k <= 5; ++k) {
     p.drawImage(kCell * k, 333, cellTile(k, true));
     p.drawImage(kCell * (k + 6), 333, cellTile(k, false));

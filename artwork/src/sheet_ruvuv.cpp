@@ -36,10 +36,7 @@ QRect buttonOnBoard(int kind) {
 void drawBackground(QPainter& p) {
   const QRectF all(0, 0, 500, 333);
   verticalGradient(p, all, QColor(88, 52, 112), QColor(38, 20, 56));
-  QRadialGradient light(QPointF(172, 150), 240);
-  light.setColorAt(0, QColor(255, 200, 255, 50));
-  light.setColorAt(1, QColor(255, 200, 255, 0));
-  p.fillRect(all, light);
+  softLight(p, all, QPointF(172, 150), 240, QColor(255, 200, 255, 50));
   // Faint emblems drifting in the corners, hinting at the theme.
   Rng rng(31);
   for (int i = 0; i < 14; ++i) {
@@ -214,20 +211,11 @@ QImage objectTile(int kind, int size) {
 }
 
 QImage ruvuvSheet() {
-  QImage bg = blankImage(500, 333, Qt::black);
-  {
-    QPainter p(&bg);
-    smooth(p);
-    drawBackground(p);
-  }
-  addGrain(bg, bg.rect(), 2, 301);
-  {
-    QPainter p(&bg);
-    smooth(p);
+  const QImage bg = sheetBackground(drawBackground, 301, [](QPainter& p) {
     drawLegend(p);
     titleText(p, "RUVUV", letterFont(26), QRectF(330, 293, 170, 36), QColor(255, 236, 180),
               QColor(230, 160, 70), QColor(60, 20, 40));
-  }
+  });
 
   QImage sheet = blankImage(1014, 334, QColor(38, 20, 56));
   QPainter p(&sheet);

@@ -60,10 +60,7 @@ void drawNightSky(QPainter& p) {
     p.setBrush(QColor(255, 255, 230, static_cast<int>(rng.range(40, 170))));
     p.drawEllipse(at, r, r);
   }
-  QRadialGradient glow(QPointF(218, 170), 260);
-  glow.setColorAt(0, QColor(90, 110, 200, 70));
-  glow.setColorAt(1, QColor(90, 110, 200, 0));
-  p.fillRect(all, glow);
+  softLight(p, all, QPointF(218, 170), 260, QColor(90, 110, 200, 70));
 }
 
 // The empty well: a dark glassy recess with faint slots on the 32-pixel grid, which lines
@@ -167,17 +164,14 @@ QImage brickTile(int s, int size) {
 }
 
 QImage zeruSheet() {
-  QImage bg = blankImage(500, 333, Qt::black);
-  {
-    QPainter p(&bg);
-    smooth(p);
-    drawNightSky(p);
-    drawWell(p);
-    drawIndicatorSocket(p);
-    drawLegend(p);
-    vignette(p, QRectF(0, 0, 500, 333), 90);
-  }
-  addGrain(bg, bg.rect(), 2, 202);
+  const QImage bg = sheetBackground(
+      [](QPainter& p) {
+        drawNightSky(p);
+        drawWell(p);
+        drawIndicatorSocket(p);
+        vignette(p, QRectF(0, 0, 500, 333), 90);
+      },
+      202, drawLegend);
 
   QImage sheet = blankImage(916, 333, QColor(8, 10, 28));
   QPainter p(&sheet);

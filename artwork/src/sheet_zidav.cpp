@@ -41,13 +41,9 @@ void drawBackground(QPainter& p) {
   // Soft coloured lights, as if the plates glowed onto the table.
   const std::array<QPointF, 3> spots{{QPointF(40, 300), QPointF(460, 40), QPointF(470, 320)}};
   for (std::size_t i = 0; i < spots.size(); ++i) {
-    QRadialGradient g(spots[i], 160);
     QColor c = kPlates[i * 2];
     c.setAlpha(40);
-    g.setColorAt(0, c);
-    c.setAlpha(0);
-    g.setColorAt(1, c);
-    p.fillRect(all, g);
+    softLight(p, all, spots[i], 160, c);
   }
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 90));
@@ -138,21 +134,12 @@ QImage plateTile(int i, int size) {
 }
 
 QImage zidavSheet() {
-  QImage bg = blankImage(500, 333, Qt::black);
-  {
-    QPainter p(&bg);
-    smooth(p);
-    drawBackground(p);
-  }
-  addGrain(bg, bg.rect(), 2, 401);
-  {
-    QPainter p(&bg);
-    smooth(p);
+  const QImage bg = sheetBackground(drawBackground, 401, [](QPainter& p) {
     titleText(p, "ZIDAV", letterFont(28), QRectF(345, 16, 150, 40), QColor(255, 255, 255),
               QColor(170, 200, 230), QColor(20, 30, 50));
     drawWheel(p);
     drawLegend(p);
-  }
+  });
   QImage sheet = blankImage(535, 333, QColor(28, 34, 46));
   QPainter p(&sheet);
   p.drawImage(0, 0, bg);

@@ -83,7 +83,7 @@ Samples pointsChime() {
 
 // 7: an empty column closes: a low thud with a short sliding scrape.
 Samples columnClosed() {
-  Samples s = tone(glide(120, 70, 0.22, 14, 0.8));
+  Samples s = tone(glide(210, 105, 0.22, 14, 0.8));
   mixIn(s, noise({0.18, 0.02, 16, 0.35, 150, 1200, 500, 14}), 0);
   return finished(s, 0.5);
 }
@@ -181,10 +181,10 @@ Samples stuck() {
 }  // namespace
 
 std::vector<Samples> waveSamples() {
-  return {beat(),         pillCollected(), emptyEntered(), refused(45),
+  return {beat(),         pillCollected(), emptyEntered(), refused(52),
           groupPopped(),  pointsChime(),   columnClosed(), identicalHit(),
           emptyClick(),   dissolved(),     wokenUp(),      putToSleep(),
-          kindChosen(),   platesMixed(),   platesVanished(), refused(43),
+          kindChosen(),   platesMixed(),   platesVanished(), refused(50),
           solved(),       stuck()};
 }
 

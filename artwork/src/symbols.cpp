@@ -4,15 +4,18 @@
 
 #include <QtMath>
 #include <cmath>
+#include <functional>
 
 namespace qdro::art {
 
-QPainterPath starPath(QPointF centre, double outer, double innerRatio, int points) {
+namespace {
+
+// A closed path through `corners` points round the centre, the first pointing up.
+QPainterPath radialPath(QPointF centre, int corners, const std::function<double(int)>& radius) {
   QPainterPath path;
-  for (int i = 0; i < 2 * points; ++i) {
-    const double r = (i % 2 == 0) ? outer : outer * innerRatio;
-    const double a = -M_PI / 2 + i * M_PI / points;
-    const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+  for (int i = 0; i < corners; ++i) {
+    const double a = -M_PI / 2 + i * 2 * M_PI / corners;
+    const QPointF pt(centre.x() + radius(i) * std::cos(a), centre.y() + radius(i) * std::sin(a));
     if (i == 0) {
       path.moveTo(pt);
     } else {
@@ -23,19 +26,15 @@ QPainterPath starPath(QPointF centre, double outer, double innerRatio, int point
   return path;
 }
 
+}  // namespace
+
+QPainterPath starPath(QPointF centre, double outer, double innerRatio, int points) {
+  return radialPath(centre, 2 * points,
+                    [=](int i) { return i % 2 == 0 ? outer : outer * innerRatio; });
+}
+
 QPainterPath polygonPath(QPointF centre, double radius, int corners) {
-  QPainterPath path;
-  for (int i = 0; i < corners; ++i) {
-    const double a = -M_PI / 2 + i * 2 * M_PI / corners;
-    const QPointF pt(centre.x() + radius * std::cos(a), centre.y() + radius * std::sin(a));
-    if (i == 0) {
-      path.moveTo(pt);
-    } else {
-      path.lineTo(pt);
-    }
-  }
-  path.closeSubpath();
-  return path;
+  return radialPath(centre, corners, [=](int) { return radius; });
 }
 
 namespace {
