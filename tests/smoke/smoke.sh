@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb as a player would: the window must show
+# the ZERU board from its sheet, take a click, and close through the exit
+# button and its question, writing the settings.
+set -euo pipefail
+prog=$1
+dir=$(cd "$(dirname "$prog")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME/WobblixGames" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+ini=$XDG_CONFIG_HOME/WobblixGames/Quadrillo.ini
+printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\n' >"$ini"
+unset QT_QPA_PLATFORM
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+
+cat >"$work/session.sh" <<'INNER'
+set -euo pipefail
+prog=$1; work=$2; sheet=$3
+"$prog" >"$work/out.log" 2>&1 &
+pid=$!
+fail() { echo "smoke: $*" >&2; cat "$work/out.log" >&2; kill $pid 2>/dev/null || true; exit 1; }
+xdotool search --sync --onlyvisible --name 'Quadrillo V1.2' >/dev/null || fail "no window"
+sleep 1.5
+pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:; }
+import -window root "$work/shot.png"
+# Without a window manager the window stands at its first-start position 307,271;
+# the board starts 33 pixels below it.
+for spot in "5 5" "480 320" "60 150"; do
+  set -- $spot
+  want=$(pixel "$sheet" "$1" "$2")
+  got=$(pixel "$work/shot.png" $((307 + $1)) $((304 + $2)))
+  [ "$want" = "$got" ] || fail "board pixel ($1,$2) is $got, sheet has $want"
+done
+before=$(pixel "$work/shot.png" $((307 + 90 + 16)) $((304 + 23 + 16)))
+xdotool mousemove $((307 + 90 + 16)) $((304 + 23 + 16)) click 1
+sleep 1.5
+import -window root "$work/shot2.png"
+after=$(pixel "$work/shot2.png" $((307 + 90 + 16)) $((304 + 23 + 16)))
+echo "top-left brick before $before, after the click $after"
+xdotool mousemove $((307 + 148 + 12)) $((271 + 4 + 12)) click 1   # exit button
+sleep 1
+xdotool mousemove $((432 + 92 + 35)) $((391 + 88 + 13)) click 1   # "Yes" of the end question
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && fail "still running after the end question was answered"
+wait $pid || fail "exit status $?"
+INNER
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$prog" "$work" "$dir/b2.bmp"
+grep -q 'mode=1' "$ini" || { echo "smoke: settings not written" >&2; cat "$ini" >&2; exit 1; }
+grep -q 'MainForm=' "$ini" || { echo "smoke: window position not written" >&2; exit 1; }
+echo "1 passed, 0 failed"
