@@ -136,6 +136,17 @@ QColor emblemColour(Emblem e) {
 
 namespace {
 
+// Fills a path with a gradient along `from`-`to` and outlines it.
+void gradientShape(QPainter& p, const QPainterPath& path, QLineF along, QColor c0, QColor c1,
+                   QPen outline) {
+  QLinearGradient g(along.p1(), along.p2());
+  g.setColorAt(0, c0);
+  g.setColorAt(1, c1);
+  p.setPen(outline);
+  p.setBrush(g);
+  p.drawPath(path);
+}
+
 void drawSun(QPainter& p, const QRectF& b) {
   const QPointF c = b.center();
   const double r = b.width() / 2;
@@ -156,13 +167,8 @@ void drawSun(QPainter& p, const QRectF& b) {
 void drawMoon(QPainter& p, const QRectF& b) {
   const double r = b.width() / 2;
   const QRectF disc(b.center().x() - r * 0.72, b.center().y() - r * 0.72, r * 1.44, r * 1.44);
-  QPainterPath moon = shapePath(Shape::Crescent, disc);
-  QLinearGradient g(disc.topLeft(), disc.bottomRight());
-  g.setColorAt(0, QColor(255, 255, 240));
-  g.setColorAt(1, QColor(215, 215, 190));
-  p.setPen(QPen(QColor(30, 30, 80, 160), r * 0.05));
-  p.setBrush(g);
-  p.drawPath(moon);
+  gradientShape(p, shapePath(Shape::Crescent, disc), QLineF(disc.topLeft(), disc.bottomRight()),
+                QColor(255, 255, 240), QColor(215, 215, 190), QPen(QColor(30, 30, 80, 160), r * 0.05));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 230));
   p.drawPath(starPath(b.center() + QPointF(r * 0.42, -r * 0.35), r * 0.2, 0.42, 4));
@@ -207,12 +213,8 @@ void drawDrop(QPainter& p, const QRectF& b) {
   d.cubicTo(cx - w * 0.17, y + w * 0.94, cx - w * 0.33, y + w * 0.86, cx - w * 0.33, y + w * 0.66);
   d.cubicTo(cx - w * 0.33, y + w * 0.48, cx - w * 0.1, y + w * 0.3, cx, y + w * 0.08);
   d.closeSubpath();
-  QLinearGradient g(b.topLeft(), b.bottomRight());
-  g.setColorAt(0, QColor(230, 250, 255));
-  g.setColorAt(1, QColor(150, 215, 255));
-  p.setPen(QPen(QColor(0, 40, 110, 170), w * 0.03));
-  p.setBrush(g);
-  p.drawPath(d);
+  gradientShape(p, d, QLineF(b.topLeft(), b.bottomRight()), QColor(230, 250, 255),
+                QColor(150, 215, 255), QPen(QColor(0, 40, 110, 170), w * 0.03));
   p.setPen(QPen(QColor(255, 255, 255, 230), w * 0.06, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   p.drawArc(QRectF(cx - w * 0.22, y + w * 0.52, w * 0.3, w * 0.3), 150 * 16, 70 * 16);
@@ -227,12 +229,8 @@ void drawLeaf(QPainter& p, const QRectF& b) {
   leaf.cubicTo(x + w * 0.1, y + w * 0.4, x + w * 0.45, y + w * 0.12, x + w * 0.86, y + w * 0.12);
   leaf.cubicTo(x + w * 0.88, y + w * 0.55, x + w * 0.6, y + w * 0.88, x + w * 0.18, y + w * 0.84);
   leaf.closeSubpath();
-  QLinearGradient g(b.topRight(), b.bottomLeft());
-  g.setColorAt(0, QColor(220, 255, 170));
-  g.setColorAt(1, QColor(150, 225, 100));
-  p.setPen(QPen(QColor(20, 70, 10, 180), w * 0.03));
-  p.setBrush(g);
-  p.drawPath(leaf);
+  gradientShape(p, leaf, QLineF(b.topRight(), b.bottomLeft()), QColor(220, 255, 170),
+                QColor(150, 225, 100), QPen(QColor(20, 70, 10, 180), w * 0.03));
   p.setPen(QPen(QColor(40, 110, 20), w * 0.045, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   QPainterPath vein;
