@@ -13,7 +13,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 ini=$XDG_CONFIG_HOME/WobblixGames/Quadrillo.ini
 printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\n' >"$ini"
 unset QT_QPA_PLATFORM
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail
