@@ -6,6 +6,7 @@
 
 #include <QRadialGradient>
 #include <array>
+#include <cmath>
 
 namespace qdro::art {
 
@@ -64,23 +65,28 @@ void drawNightSky(QPainter& p) {
 }
 
 // The empty well: a dark glassy recess with faint slots on the 32-pixel grid, which lines
-// up with the cells of every well width.
+// up with the cells of every well width. It fades towards the sides, so that round a
+// narrow well it melts into the sky instead of looking like more well.
 void drawWell(QPainter& p) {
   const QRectF w = QRectF(kWell).adjusted(-6, -6, 6, 6);
+  QLinearGradient across(w.left(), 0, w.right(), 0);
+  const QColor deep(8, 10, 30);
+  for (double at : {0.0, 0.18, 0.5, 0.82, 1.0}) {
+    QColor c = deep;
+    c.setAlphaF(static_cast<float>(0.85 - 0.5 * std::abs(at - 0.5) * 2 * std::abs(at - 0.5) * 2));
+    across.setColorAt(at, c);
+  }
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
-  p.drawRoundedRect(w.translated(2, 3), 10, 10);
-  QLinearGradient g(w.topLeft(), w.bottomLeft());
-  g.setColorAt(0, QColor(16, 22, 52));
-  g.setColorAt(1, QColor(8, 10, 28));
-  p.setBrush(g);
+  p.setBrush(across);
   p.drawRoundedRect(w, 10, 10);
   for (int x = kWell.left(); x < kWell.right(); x += kCell) {
+    const double off = std::abs(x + kCell / 2.0 - 218) / 210.0;
+    const double fade = 1.0 - 0.7 * off * off;
     for (int y = kWell.top(); y < kWell.bottom(); y += kCell) {
       const QRectF slot(x + 3, y + 3, kCell - 6, kCell - 6);
-      p.setBrush(QColor(255, 255, 255, 6));
+      p.setBrush(QColor(255, 255, 255, static_cast<int>(7 * fade)));
       p.drawRoundedRect(slot, 5, 5);
-      p.setBrush(QColor(0, 0, 0, 30));
+      p.setBrush(QColor(0, 0, 0, static_cast<int>(34 * fade)));
       p.drawRoundedRect(slot.adjusted(1, 1, 0, 0), 5, 5);
     }
   }
