@@ -6,13 +6,13 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
-  qt6-qpa-plugins libqt6svg6
+  qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   libfluidsynth-dev timgm6mb-soundfont
   libchm-dev fp-utils
   fonts-liberation2 fonts-wine
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick
 )
 
 missing=()
