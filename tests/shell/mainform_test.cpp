@@ -248,6 +248,15 @@ private slots:
     QVERIFY(store.ReadString(QStringLiteral("Common"), QStringLiteral("MainForm"), {}).startsWith(QStringLiteral("200,")));
   }
 
+  void musicButtonNeedsAMidiFile() {
+    QVERIFY(!Start()->Form->MidiBtn->isEnabled());
+    QFile tune(programDir_ + QStringLiteral("tune.mid"));
+    QVERIFY(tune.open(QIODevice::WriteOnly));
+    tune.close();
+    QVERIFY(Start()->Form->MidiBtn->isEnabled());
+    QVERIFY(tune.remove());
+  }
+
   void missingSheetStopsTheStartAndWritesNothing() {
     WriteSheets(false);
     SetStored("tongue", "1");

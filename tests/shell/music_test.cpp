@@ -1,0 +1,84 @@
+#include "shell/music.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qdro {
+namespace {
+
+// Writes down what the music asks of the player.
+class TRecordingPlayer : public TMidiPlayer {
+public:
+  std::vector<std::string> Calls;
+  bool Playing = false;
+  bool Open(const QString& path) override {
+    Calls.push_back("open " + path.section(QLatin1Char('/'), -1).toStdString());
+    return true;
+  }
+  void Play() override {
+    Calls.push_back("play");
+    Playing = true;
+  }
+  void Stop() override {
+    Calls.push_back("stop");
+    Playing = false;
+  }
+  void Close() override { Calls.push_back("close"); }
+  void Pause() override {
+    Calls.push_back("pause");
+    Playing = false;
+  }
+  bool IsPlaying() const override { return Playing; }
+};
+
+class MusicTest : public ::testing::Test {
+protected:
+  QTemporaryDir dir;
+  TRecordingPlayer player;
+  TMusic music{player};
+  QString Folder() const { return dir.path() + QLatin1Char('/'); }
+  void Add(const char* name) {
+    QFile f(Folder() + QString::fromLatin1(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+};
+
+TEST_F(MusicTest, NoFileLeavesTheMusicOffForTheRun) {
+  Add("notes.txt");
+  EXPECT_FALSE(music.Start(Folder()));
+  EXPECT_TRUE(player.Calls.empty());
+}
+
+TEST_F(MusicTest, FirstFileRepeatsAndEverySwitchOnPlaysTheNext) {
+  Add("b.mid");
+  Add("a.mid");
+  Add("c.mid");
+  ASSERT_TRUE(music.Start(Folder()));
+  EXPECT_EQ(player.Calls, (std::vector<std::string>{"open a.mid"}));
+  music.KeepAlive(true);
+  music.KeepAlive(true);  // still playing: nothing more
+  player.Playing = false;  // the piece ended
+  music.KeepAlive(true);
+  EXPECT_EQ(player.Calls, (std::vector<std::string>{"open a.mid", "play", "play"}));
+  player.Calls.clear();
+  for (int i = 0; i < 3; ++i) {
+    music.Toggled(false);
+    music.Toggled(true);
+  }
+  EXPECT_EQ(player.Calls, (std::vector<std::string>{
+                              "pause", "stop", "close", "open b.mid", "play",  //
+                              "pause", "stop", "close", "open c.mid", "play",  //
+                              "pause", "stop", "close", "open a.mid", "play"}));
+}
+
+TEST_F(MusicTest, OneFileRestartsAtEverySwitchOnAndNothingPlaysWhileOff) {
+  Add("only.mid");
+  ASSERT_TRUE(music.Start(Folder()));
+  music.KeepAlive(false);
+  music.Toggled(true);
+  EXPECT_EQ(player.Calls, (std::vector<std::string>{"open only.mid", "stop", "close", "open only.mid", "play"}));
+}
+
+}  // namespace
+}  // namespace qdro
