@@ -331,14 +331,14 @@ void TMainForm::CreateDialogs() {
 }
 
 void TMainForm::CreateToolbar() {
-  struct TSpec {
+  struct TButtonLayout {
     TGlyphButton** Button;
     int Left;
     const char* Glyph;
     int Glyphs;
     int Width = 25;
   };
-  const std::array<TSpec, 15> specs{{
+  const std::array<TButtonLayout, 15> layouts{{
       {&MixBtn, 4, "glyph_mix", 2},
       {&OopsBtn, 28, "glyph_oops", 1},
       {&SizeBtn, 52, "glyph_size", 2},
@@ -355,7 +355,7 @@ void TMainForm::CreateToolbar() {
       {&InfoBtn, 442, "glyph_info", 1},
       {&WobblixBtn, 466, "glyph_wobblix", 1, 29},
   }};
-  for (const TSpec& s : specs) {
+  for (const TButtonLayout& s : layouts) {
     *s.Button = new TGlyphButton(this, QRect(s.Left, 4, s.Width, 25), QString::fromLatin1(s.Glyph), s.Glyphs);
   }
   soundbtn->setCheckable(true);
