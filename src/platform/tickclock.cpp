@@ -7,13 +7,14 @@ namespace qdro {
 
 uint32_t TSystemTickClock::Ticks() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-  return static_cast<uint32_t>(ms) + offset_;
+  const auto us = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+  const uint64_t steps = us * kStepsPerSecond / 1000000;
+  return static_cast<uint32_t>(steps * 1000 / kStepsPerSecond) + offset_;
 }
 
 void TSystemTickClock::Nap() {
-  // Short enough that a 1 ms wait still ends within about a millisecond.
-  std::this_thread::sleep_for(std::chrono::microseconds(200));
+  // Fine enough that a wait ends within a millisecond of the counter's step.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void WaitTicks(TTickClock& clock, uint32_t ms) {

@@ -15,9 +15,13 @@ public:
 };
 
 // The system's monotonic clock in milliseconds, optionally started at an offset
-// (tests use one just below 2^32 to cross the wrap).
+// (tests use one just below 2^32 to cross the wrap). It advances in steps of
+// 15.625 ms, 64 a second: the animations were paced by a counter of that
+// resolution (ZERU's falling bricks wait "1 ms" per frame, which lasts until
+// the next step), and a finer counter would run them too fast to be seen.
 class TSystemTickClock : public TTickClock {
 public:
+  static constexpr int kStepsPerSecond = 64;
   explicit TSystemTickClock(uint32_t offset = 0) : offset_(offset) {}
   uint32_t Ticks() override;
   void Nap() override;

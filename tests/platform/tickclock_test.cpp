@@ -1,6 +1,8 @@
 #include "platform/tickclock.h"
 
 #include <chrono>
+#include <cmath>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace qdro {
@@ -55,7 +57,32 @@ TEST(TickClock, SystemClockWaitAcrossTheWrapTakesAtLeastTheDelay) {
   TSystemTickClock clock(0xFFFFFFF0u);
   const auto began = std::chrono::steady_clock::now();
   WaitTicks(clock, 30);
-  EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(30));
+  // The counter moves in whole steps, so the wait may start just before one.
+  const auto step = std::chrono::microseconds(1000000 / TSystemTickClock::kStepsPerSecond);
+  EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(30) - step);
+}
+
+}  // namespace
+}  // namespace qdro
+
+namespace qdro {
+namespace {
+
+TEST(TickClock, SystemClockAdvancesInSixtyFourthsOfASecond) {
+  TSystemTickClock clock;
+  std::vector<uint32_t> seen{clock.Ticks()};
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(120);
+  while (std::chrono::steady_clock::now() < until) {
+    const uint32_t now = clock.Ticks();
+    if (now != seen.back()) seen.push_back(now);
+  }
+  ASSERT_GE(seen.size(), 3u);
+  // A busy machine may skip a step between two looks, never split one.
+  for (size_t i = 1; i < seen.size(); ++i) {
+    const double steps = (seen[i] - seen[i - 1]) / 15.625;
+    EXPECT_GE(steps, 0.9);
+    EXPECT_NEAR(steps, std::round(steps), 0.07) << seen[i] - seen[i - 1];
+  }
 }
 
 }  // namespace
