@@ -27,14 +27,14 @@ TDialogSet::~TDialogSet() = default;
 
 void TDialogSet::ShowSplash() {}
 
-void TDialogSet::ChooseLanguage(int& language) {
+void TDialogSet::ChooseLanguage() {
   QMessageBox box(main_);
   box.setWindowTitle(QStringLiteral("Quadrillo V1.2"));
   QPushButton* english = box.addButton(QStringLiteral("I speak english."), QMessageBox::AcceptRole);
   QPushButton* german = box.addButton(QStringLiteral("Ich spreche deutsch."), QMessageBox::AcceptRole);
   box.exec();
-  if (box.clickedButton() == english) language = 0;
-  if (box.clickedButton() == german) language = 1;
+  if (box.clickedButton() == english) language_ = 0;
+  if (box.clickedButton() == german) language_ = 1;
 }
 
 void TDialogSet::ShowAbout() {

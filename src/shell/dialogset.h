@@ -26,7 +26,7 @@ public:
 
   void ShowSplash();
   // Lets the player pick the language; leaves it as it was when none is picked.
-  void ChooseLanguage(int& language);
+  void ChooseLanguage();
   void ShowAbout();
   void ShowHelp(int topic);
   void CloseHelp();

@@ -1,6 +1,5 @@
 #include "shell/mainform.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -120,7 +119,7 @@ void TMainForm::RestorePosition() {
 
 void TMainForm::FormActivate() {
   dialogs_->ShowSplash();
-  if (Language == -1) dialogs_->ChooseLanguage(Language);
+  if (Language == -1) dialogs_->ChooseLanguage();
   ChangeMessages();
 }
 
@@ -189,7 +188,7 @@ void TMainForm::HighScoreBtnClick() {
 }
 
 void TMainForm::TongueBtnClick() {
-  dialogs_->ChooseLanguage(Language);
+  dialogs_->ChooseLanguage();
   ChangeMessages();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -117,7 +116,6 @@ private:
   TWaveOut waveOut_;
   TSilentMidiPlayer midiPlayer_;
   TMusic music_{midiPlayer_};
-  QImage dialogPicture_;
   std::unique_ptr<TDialogSet> dialogs_;
   bool startFailed_ = false;
   bool firstActivation_ = false;
