@@ -31,7 +31,8 @@ TEST_F(SettingsTest, EmptyStoreGivesTheFirstStartChoices) {
 struct TStoredCase {
   const char* Name;
   const char* Text;
-  int TShellSettings::*Plain;  // or
+  // Where the value lands: a field of the choices, or else one of the board settings.
+  int TShellSettings::*Plain;
   int TGameSettings::*Game;
   int Expected;
 };
