@@ -1,12 +1,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <memory>
 
-#include "dialogs/p_done.h"
-#include "dialogs/p_end.h"
-#include "dialogs/p_new.h"
-#include "dialogs/p_nomov.h"
+#include "captionframe.h"
+#include "dialogs/msgdlg.h"
 #include "modalanswer.h"
 
 namespace qdro {
@@ -22,20 +21,11 @@ QImage ProbePicture() {
   return image;
 }
 
-enum class Kind { Done, NoMove, NewGame, EndGame };
+using Kind = TMsgKind;
 
-std::unique_ptr<TMsgDlg> Make(Kind kind, QWidget* mainWindow, const int& language, const QImage& picture) {
-  switch (kind) {
-    case Kind::Done:
-      return std::make_unique<TDoneDlg>(mainWindow, language, picture);
-    case Kind::NoMove:
-      return std::make_unique<TNoMoveDlg>(mainWindow, language, picture);
-    case Kind::NewGame:
-      return std::make_unique<TNewGameDlg>(mainWindow, language, picture);
-    case Kind::EndGame:
-      return std::make_unique<TEndGameDlg>(mainWindow, language, picture);
-  }
-  return nullptr;
+std::unique_ptr<TMsgDlg> Make(Kind kind, QWidget* mainWindow, const int& language, const QImage& picture,
+                              const TWindowGeometry& geometry = DesktopGeometry()) {
+  return std::make_unique<TMsgDlg>(mainWindow, language, picture, kind, geometry);
 }
 
 struct TTexts {
@@ -175,25 +165,31 @@ private slots:
     QCOMPARE(shot.pixel(241, 53), picture.pixel(241, 128));
   }
 
-  // Centred on the main window's outer rectangle at every opening, also
-  // after the main window has moved.
+  // Centred on the main window's outer rectangle, caption bar included, at
+  // every opening, also after the main window has moved. With a caption bar
+  // and uneven borders, centring on the client area would miss.
   void placement() {
+    const TCaptionFrame frame;
     QWidget mainWindow;
-    mainWindow.setGeometry(100, 50, 500, 366);
+    mainWindow.setFixedSize(500, 366);
     mainWindow.show();
     const int lang = 0;
-    const auto dlg = Make(Kind::NewGame, &mainWindow, lang, QImage());
-    for (QPoint where : {QPoint(100, 50), QPoint(301, 207)}) {
-      mainWindow.move(where);
-      const QRect outer = mainWindow.frameGeometry();
+    const auto dlg = Make(Kind::NewGame, &mainWindow, lang, QImage(), frame);
+    // Main window client position, then where the dialog must land.
+    const std::array<std::pair<QPoint, QPoint>, 3> cases{{
+        {{101, 57}, {227, 167}},
+        {{3, 24}, {129, 134}},
+        {{640, 401}, {766, 511}},
+    }};
+    for (const auto& [client, expected] : cases) {
+      mainWindow.setGeometry(QRect(client, mainWindow.size()));
       QPoint seen;
       TModalAnswer answer([&](QDialog& d) {
-        seen = d.pos();
+        seen = d.geometry().topLeft();
         d.reject();
       });
       dlg->exec();
-      QCOMPARE(seen,
-               QPoint(outer.left() + (outer.width() - 250) / 2, outer.top() + (outer.height() - 125) / 2));
+      QCOMPARE(seen, expected);
     }
   }
 
