@@ -1,5 +1,6 @@
 // The main window's first start, its language and info buttons, and the
 // dialogs it makes, played through the real windows.
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -189,6 +190,18 @@ private slots:
     QCOMPARE(f.Language, 0);
     QCOMPARE(f.MixBtn->toolTip(), QStringLiteral("I start again."));
     Close(*run);
+  }
+
+  // A dark desktop colour scheme leaves the toolbar its light grey.
+  void toolbarKeepsItsColourOnADarkDesktop() {
+    const QPalette before = QApplication::palette();
+    QPalette dark(Qt::white, QColor(45, 45, 48), QColor(70, 70, 70), QColor(20, 20, 20), QColor(40, 40, 40),
+                  Qt::white, Qt::white, QColor(25, 25, 25), QColor(35, 35, 38));
+    QApplication::setPalette(dark);
+    auto run = Start();
+    const QImage shot = run->Form->grab().toImage();
+    QApplication::setPalette(before);
+    QCOMPARE(QColor(shot.pixel(170, 2)), QColor(240, 240, 240));
   }
 
   // The dialogs are made once, after the main window, in a fixed order: the
