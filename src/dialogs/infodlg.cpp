@@ -24,7 +24,7 @@ TInfoDialog::TInfoDialog(QWidget* mainWindow, const int& language, const QIcon& 
                          std::function<void()> chooseLanguage, std::function<void()> changeMessages,
                          const TWindowGeometry& geometry)
     : TGameDlg(mainWindow, language, QSize(309, 322),
-               Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint, TCentring::OnClient,
+               Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, TCentring::OnClient,
                geometry),
       chooseLanguage_(std::move(chooseLanguage)),
       changeMessages_(std::move(changeMessages)) {

@@ -7,7 +7,7 @@ namespace qdro {
 
 TTongueDlg::TTongueDlg(QWidget* mainWindow, int& language, const QIcon& icon, const TWindowGeometry& geometry)
     : TGameDlg(mainWindow, language, QSize(320, 91),
-               Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint, TCentring::OnClient,
+               Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, TCentring::OnClient,
                geometry),
       Language(language) {
   setWindowTitle(QStringLiteral("Quadrillo V1.2"));
