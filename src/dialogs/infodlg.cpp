@@ -40,11 +40,15 @@ TInfoDialog::TInfoDialog(QWidget* mainWindow, const int& language, const QIcon& 
 
   TongBtn = AddButton(QStringLiteral("TongBtn"), QRect(120, 290, 89, 27), MediaGlyphs(QStringLiteral("btn_lips.png")));
   connect(TongBtn, &QPushButton::clicked, this, &TInfoDialog::TongBtnClick);
-  QPushButton* ok = AddButton(QStringLiteral("OKBtn"), QRect(216, 290, 89, 27),
-                              MediaGlyphs(QStringLiteral("btn_tick.png"), 2));
-  ok->setText(QStringLiteral("OK"));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { done(1); });
+  OKBtn = AddButton(QStringLiteral("OKBtn"), QRect(216, 290, 89, 27), MediaGlyphs(QStringLiteral("btn_tick.png"), 2));
+  OKBtn->setText(QStringLiteral("OK"));
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
+}
+
+void TInfoDialog::showEvent(QShowEvent* event) {
+  TGameDlg::showEvent(event);
+  OKBtn->setFocus();
 }
 
 void TInfoDialog::SetTexts() {

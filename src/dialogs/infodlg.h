@@ -10,7 +10,7 @@ class QPushButton;
 namespace qdro {
 
 // The about box: logo, name, version and icon, a language button ("TongBtn")
-// and OK ("OKBtn", result 1).
+// and OK ("OKBtn", result 1), which has the focus at every opening.
 class TInfoDialog : public TGameDlg {
   Q_OBJECT
 
@@ -22,6 +22,7 @@ public:
 
 protected:
   void SetTexts() override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void TongBtnClick();
@@ -29,6 +30,7 @@ private:
   std::function<void()> chooseLanguage_;
   std::function<void()> changeMessages_;
   QPushButton* TongBtn;
+  QPushButton* OKBtn;
 };
 
 }  // namespace qdro

@@ -16,16 +16,21 @@ TTongueDlg::TTongueDlg(QWidget* mainWindow, int& language, const QIcon& icon, co
   bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bevel->setGeometry(8, 8, 305, 77);
   PictureLabel(this, QStringLiteral("Image4"), QRect(28, 28, 37, 37), icon.pixmap(32, 32));
-  // Made in tab order: English first, so Enter right after opening chooses it.
-  QPushButton* english = AddButton(QStringLiteral("EnglishBtn"), QRect(84, 16, 221, 27),
-                                   MediaGlyphs(QStringLiteral("flags_en.png")));
-  english->setText(QStringLiteral("I speak english."));
-  connect(english, &QPushButton::clicked, this, &TTongueDlg::EnglishBtnClick);
+  // Made in tab order: English first.
+  EnglishBtn = AddButton(QStringLiteral("EnglishBtn"), QRect(84, 16, 221, 27),
+                         MediaGlyphs(QStringLiteral("flags_en.png")));
+  EnglishBtn->setText(QStringLiteral("I speak english."));
+  connect(EnglishBtn, &QPushButton::clicked, this, &TTongueDlg::EnglishBtnClick);
   QPushButton* german = AddButton(QStringLiteral("GermanBtn"), QRect(84, 48, 221, 27),
                                   MediaGlyphs(QStringLiteral("flags_de.png")));
   german->setText(QStringLiteral("Ich spreche deutsch."));
   connect(german, &QPushButton::clicked, this, &TTongueDlg::GermanBtnClick);
-  english->setFocus();
+}
+
+void TTongueDlg::showEvent(QShowEvent* event) {
+  TGameDlg::showEvent(event);
+  // Also after German was clicked last time.
+  EnglishBtn->setFocus();
 }
 
 void TTongueDlg::EnglishBtnClick() {

@@ -105,19 +105,23 @@ private slots:
     QFETCH(int, after);
     int lang = before;
     TTongueDlg dlg(nullptr, lang, MainIcon());
-    QString focused;
-    TModalAnswer answer([&](QDialog& d) {
-      focused = d.focusWidget() != nullptr ? d.focusWidget()->objectName() : QString();
-      if (how == 0) QTest::keyClick(d.windowHandle(), Qt::Key_Return);
-      if (how == 1) ClickOn(d, QStringLiteral("GermanBtn"));
-      if (how == 2) ClickOn(d, QStringLiteral("EnglishBtn"));
-      if (how == 3) d.close();
-      if (how == 4) QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
-    });
-    QCOMPARE(dlg.exec(), result);
-    QVERIFY(answer.Opened);
-    QCOMPARE(lang, after);
-    QCOMPARE(focused, QStringLiteral("EnglishBtn"));
+    // Twice: English has the focus again after any answer.
+    for (int round = 0; round < 2; ++round) {
+      lang = before;
+      QString focused;
+      TModalAnswer answer([&](QDialog& d) {
+        focused = d.focusWidget() != nullptr ? d.focusWidget()->objectName() : QString();
+        if (how == 0) QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+        if (how == 1) ClickOn(d, QStringLiteral("GermanBtn"));
+        if (how == 2) ClickOn(d, QStringLiteral("EnglishBtn"));
+        if (how == 3) d.close();
+        if (how == 4) QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+      });
+      QCOMPARE(dlg.exec(), result);
+      QVERIFY(answer.Opened);
+      QCOMPARE(lang, after);
+      QCOMPARE(focused, QStringLiteral("EnglishBtn"));
+    }
   }
 
   // Both framed dialogs centre their outer size across the main window's outer
@@ -177,20 +181,22 @@ private slots:
         TModalAnswer german([](QDialog& t) { ClickOn(t, QStringLiteral("GermanBtn")); }, "qdro::TTongueDlg");
         ClickOn(d, QStringLiteral("TongBtn"));
         chosen = look(d);
-        ClickOn(d, QStringLiteral("OKBtn"));
+        QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
       });
       result = info.exec();
     }
-    QCOMPARE(result, 1);
+    QCOMPARE(result, 2);
     QCOMPARE(opened.Title, QStringLiteral("Info about ..."));
     QCOMPARE(opened.Button, QStringLiteral("Tongue"));
     QCOMPARE(chosen.Title, QString::fromUtf8("Info über ..."));
     QCOMPARE(chosen.Button, QStringLiteral("Sprache"));
     QCOMPARE(calls, QStringList({"choose", "texts 1"}));
 
-    // Set again at the next opening; Enter presses OK.
+    // Set again at the next opening; Enter presses OK, though the language
+    // button was pressed last time.
     lang = 0;
     TSeen reopened;
+    TModalAnswer stray([](QDialog&) {}, "qdro::TTongueDlg");  // closes one that comes by mistake
     TModalAnswer answer([&](QDialog& d) {
       reopened = look(d);
       QTest::keyClick(d.windowHandle(), Qt::Key_Return);
