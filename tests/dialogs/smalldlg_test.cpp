@@ -266,7 +266,8 @@ private slots:
     QTest::qWait(1500);
     splash.exec();
     const qint64 closed = made.elapsed();
-    QVERIFY2(closed >= 2950 && closed < 4300, QByteArray::number(closed));
+    // A coarse timer may tick up to 5 % early or late.
+    QVERIFY2(closed >= 2800 && closed < 4300, QByteArray::number(closed));
     // Later ticks find it closed and leave it so.
     QVERIFY(splash.Timer1.isActive());
     QTest::qWait(3100);
