@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -11,12 +12,26 @@
 
 namespace qdro {
 
+namespace {
+
+// The gap a picture button keeps between its picture and its caption.
+constexpr int kGlyphSpacing = 4;
+
+QPixmap Glyph(const QPixmap& strip, int index, int width) {
+  QPixmap glyph(width + kGlyphSpacing, strip.height());
+  glyph.fill(Qt::transparent);
+  QPainter(&glyph).drawPixmap(0, 0, strip, index * width, 0, width, strip.height());
+  return glyph;
+}
+
+}  // namespace
+
 QIcon MediaGlyphs(const QString& file, int glyphs) {
   const QPixmap picture(QStringLiteral(":/media/") + file);
   if (picture.isNull()) return QIcon();
   const int width = picture.width() / glyphs;
-  QIcon icon(picture.copy(0, 0, width, picture.height()));
-  if (glyphs > 1) icon.addPixmap(picture.copy(width, 0, width, picture.height()), QIcon::Disabled);
+  QIcon icon(Glyph(picture, 0, width));
+  if (glyphs > 1) icon.addPixmap(Glyph(picture, 1, width), QIcon::Disabled);
   return icon;
 }
 

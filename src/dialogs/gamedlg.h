@@ -11,8 +11,9 @@ class QPushButton;
 
 namespace qdro {
 
-// A picture from the built-in media (":/media/<file>") as a button icon. With
-// two glyphs the picture holds them side by side: the normal look, then the
+// A picture from the built-in media (":/media/<file>") as a button icon, with a
+// few transparent columns on its right that keep the caption off it. With two
+// glyphs the picture holds them side by side: the normal look, then the
 // disabled look. A missing picture gives a null icon.
 QIcon MediaGlyphs(const QString& file, int glyphs = 1);
 
