@@ -20,7 +20,8 @@ void TBackdropDlg::paintEvent(QPaintEvent*) {
   if (!background_.isNull()) {
     // The lower left part of the picture, pixel for pixel.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), background_, QRect(QPoint(0, background_.height() - height()), size()));
+    painter.drawImage(QPoint(0, 0), background_,
+                      QRect(QPoint(0, background_.height() - height()), size()));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
   painter.setPen(QPen(Qt::black, 0));

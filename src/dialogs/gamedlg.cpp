@@ -35,7 +35,8 @@ QIcon MediaGlyphs(const QString& file, int glyphs) {
   return icon;
 }
 
-QLabel* PictureLabel(QWidget* parent, const QString& name, const QRect& box, const QPixmap& picture) {
+QLabel* PictureLabel(QWidget* parent, const QString& name, const QRect& box,
+                     const QPixmap& picture) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setGeometry(box);
@@ -44,8 +45,8 @@ QLabel* PictureLabel(QWidget* parent, const QString& name, const QRect& box, con
   return label;
 }
 
-TGameDlg::TGameDlg(QWidget* mainWindow, const int& language, QSize clientSize, Qt::WindowFlags flags,
-                   TCentring centring, const TWindowGeometry& geometry)
+TGameDlg::TGameDlg(QWidget* mainWindow, const int& language, QSize clientSize,
+                   Qt::WindowFlags flags, TCentring centring, const TWindowGeometry& geometry)
     : QDialog(mainWindow, Qt::Dialog | flags),
       mainWindow_(mainWindow),
       language_(language),
@@ -85,7 +86,8 @@ void TGameDlg::changeEvent(QEvent* event) {
 
 void TGameDlg::PlaceAndSetTexts() {
   if (mainWindow_ == nullptr) {
-    MoveOuterTo(*this, CentreOnOuter(screen()->geometry(), OuterRect(*this, geometry_).size()), geometry_);
+    MoveOuterTo(*this, CentreOnOuter(screen()->geometry(), OuterRect(*this, geometry_).size()),
+                geometry_);
   } else {
     const QRect mainOuter = OuterRect(*mainWindow_, geometry_);
     const QSize ownOuter = OuterRect(*this, geometry_, mainWindow_).size();

@@ -19,7 +19,8 @@ QIcon MediaGlyphs(const QString& file, int glyphs = 1);
 
 // A picture shown unscaled from the top left corner of its box, as a picture
 // control does; the parts outside the box are cut off.
-QLabel* PictureLabel(QWidget* parent, const QString& name, const QRect& box, const QPixmap& picture);
+QLabel* PictureLabel(QWidget* parent, const QString& name, const QRect& box,
+                     const QPixmap& picture);
 
 // What every modal window of the game shares: a fixed client size, the game's
 // own colours, modal results 1 and 2, and placement over the main window (and

@@ -4,8 +4,8 @@ namespace qdro {
 
 QPalette GamePalette() {
   const QColor face(240, 240, 240);
-  QPalette p(Qt::black, face, Qt::white, QColor(160, 160, 160), QColor(160, 160, 160), Qt::black, Qt::white,
-             Qt::white, face);
+  QPalette p(Qt::black, face, Qt::white, QColor(160, 160, 160), QColor(160, 160, 160), Qt::black,
+             Qt::white, Qt::white, face);
   p.setColor(QPalette::Midlight, QColor(227, 227, 227));
   p.setColor(QPalette::Shadow, QColor(105, 105, 105));
   p.setColor(QPalette::Highlight, QColor(0, 120, 215));

@@ -17,8 +17,9 @@ class TInfoDialog : public TGameDlg {
 public:
   // icon is the main window's; chooseLanguage shows the language dialog and
   // changeMessages applies the language to the main window.
-  TInfoDialog(QWidget* mainWindow, const int& language, const QIcon& icon, std::function<void()> chooseLanguage,
-              std::function<void()> changeMessages, const TWindowGeometry& geometry = DesktopGeometry());
+  TInfoDialog(QWidget* mainWindow, const int& language, const QIcon& icon,
+              std::function<void()> chooseLanguage, std::function<void()> changeMessages,
+              const TWindowGeometry& geometry = DesktopGeometry());
 
 protected:
   void SetTexts() override;

@@ -26,10 +26,10 @@ struct TMsgLayout {
 
 // In the order of TMsgKind.
 const std::array<TMsgLayout, 4> kLayouts{{
-    {"Msg", "Hurra, geschafft!", "Hurrah, you did it!", QRect(32, 20, 185, 21), 16, "btn_smile.png", false,
-     false},
-    {"Msg", "Leider, das war's wohl!", "Sorry, that was it!", QRect(32, 20, 185, 21), 16, "btn_sad.png", false,
-     false},
+    {"Msg", "Hurra, geschafft!", "Hurrah, you did it!", QRect(32, 20, 185, 21), 16, "btn_smile.png",
+     false, false},
+    {"Msg", "Leider, das war's wohl!", "Sorry, that was it!", QRect(32, 20, 185, 21), 16,
+     "btn_sad.png", false, false},
     {"msg", "Willst Du das Rätsel wirklich aufgeben?", "Do you really want to giveup the puzzle?",
      QRect(40, 13, 169, 37), 15, "btn_door.png", true, false},
     {"msg", "Willst Du das Spiel wirklich beenden?", "Do you really want to end the game?",
@@ -38,13 +38,16 @@ const std::array<TMsgLayout, 4> kLayouts{{
 
 const TMsgLayout& LayoutOf(TMsgKind kind) { return kLayouts[static_cast<std::size_t>(kind)]; }
 
-QString Choose(bool german, const char* de, const char* en) { return QString::fromUtf8(german ? de : en); }
+QString Choose(bool german, const char* de, const char* en) {
+  return QString::fromUtf8(german ? de : en);
+}
 
 }  // namespace
 
 TMsgDlg::TMsgDlg(QWidget* mainWindow, const int& language, const QImage& background, TMsgKind kind,
                  const TWindowGeometry& geometry)
-    : TBackdropDlg(mainWindow, language, background, QSize(250, 125), LayoutOf(kind).StayOnTop, geometry),
+    : TBackdropDlg(mainWindow, language, background, QSize(250, 125), LayoutOf(kind).StayOnTop,
+                   geometry),
       kind_(kind),
       message_(new QLabel(this)) {
   const TMsgLayout& layout = LayoutOf(kind);

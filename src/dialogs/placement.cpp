@@ -23,8 +23,8 @@ QMargins Margins(const QWidget& window, const TWindowGeometry& geometry, const Q
 QMargins TWindowGeometry::FrameMargins(const QWidget& window) const {
   const QRect outer = window.frameGeometry();
   const QRect client = window.geometry();
-  return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                  outer.bottom() - client.bottom());
+  return QMargins(client.left() - outer.left(), client.top() - outer.top(),
+                  outer.right() - client.right(), outer.bottom() - client.bottom());
 }
 
 const TWindowGeometry& DesktopGeometry() {
@@ -38,15 +38,17 @@ QPoint CentreOnOuter(const QRect& mainOuter, const QSize& ownOuter) {
 }
 
 QPoint CentreOnClient(const QRect& mainOuter, const QRect& mainClient, const QSize& ownOuter) {
-  return QPoint(mainOuter.left() + (mainOuter.width() - ownOuter.width()) / 2,
-                mainOuter.top() + mainOuter.height() - (mainClient.height() + ownOuter.height()) / 2);
+  return QPoint(
+      mainOuter.left() + (mainOuter.width() - ownOuter.width()) / 2,
+      mainOuter.top() + mainOuter.height() - (mainClient.height() + ownOuter.height()) / 2);
 }
 
 QRect OuterRect(const QWidget& window, const TWindowGeometry& geometry, const QWidget* like) {
   return window.geometry().marginsAdded(Margins(window, geometry, like));
 }
 
-void MoveOuterTo(QWidget& window, QPoint outerTopLeft, const TWindowGeometry& geometry, const QWidget* like) {
+void MoveOuterTo(QWidget& window, QPoint outerTopLeft, const TWindowGeometry& geometry,
+                 const QWidget* like) {
   // The client rectangle is what every platform places exactly, frame or not.
   const QMargins m = Margins(window, geometry, like);
   window.setGeometry(QRect(outerTopLeft + QPoint(m.left(), m.top()), window.size()));

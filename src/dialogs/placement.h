@@ -32,7 +32,8 @@ QPoint CentreOnClient(const QRect& mainOuter, const QRect& mainClient, const QSi
 
 // Outer rectangle of a top-level window; for one whose frame is not known yet, the
 // frame of `like` stands in when `window` has a frame of its own.
-QRect OuterRect(const QWidget& window, const TWindowGeometry& geometry, const QWidget* like = nullptr);
+QRect OuterRect(const QWidget& window, const TWindowGeometry& geometry,
+                const QWidget* like = nullptr);
 // Moves a top-level window so that its outer rectangle starts at the given point.
 void MoveOuterTo(QWidget& window, QPoint outerTopLeft, const TWindowGeometry& geometry,
                  const QWidget* like = nullptr);

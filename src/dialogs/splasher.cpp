@@ -15,7 +15,8 @@ TSplash::TSplash(QWidget* mainWindow)
       mainWindow_(mainWindow) {
   setFixedSize(200, 150);
   // The picture passes clicks on to the window.
-  PictureLabel(this, QStringLiteral("Image1"), QRect(0, 0, 201, 151), QPixmap(QStringLiteral(":/media/title.png")))
+  PictureLabel(this, QStringLiteral("Image1"), QRect(0, 0, 201, 151),
+               QPixmap(QStringLiteral(":/media/title.png")))
       ->setAttribute(Qt::WA_TransparentForMouseEvents);
   Timer1.setObjectName(QStringLiteral("Timer1"));
   Timer1.setInterval(3000);

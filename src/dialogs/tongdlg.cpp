@@ -5,10 +5,11 @@
 
 namespace qdro {
 
-TTongueDlg::TTongueDlg(QWidget* mainWindow, int& language, const QIcon& icon, const TWindowGeometry& geometry)
+TTongueDlg::TTongueDlg(QWidget* mainWindow, int& language, const QIcon& icon,
+                       const TWindowGeometry& geometry)
     : TGameDlg(mainWindow, language, QSize(320, 91),
-               Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, TCentring::OnClient,
-               geometry),
+               Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+               TCentring::OnClient, geometry),
       Language(language) {
   setWindowTitle(QStringLiteral("Quadrillo V1.2"));
   auto* bevel = new QFrame(this);

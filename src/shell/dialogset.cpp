@@ -12,14 +12,15 @@ namespace qdro {
 TDialogSet::TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store,
                        std::function<void()> changeMessages)
     : picture_(QStringLiteral(":/media/dialog.png")),
-      InfoDialog(std::make_unique<TInfoDialog>(mainWindow, language, mainWindow->windowIcon(),
-                                               [this] { ChooseLanguage(); }, std::move(changeMessages))),
+      InfoDialog(std::make_unique<TInfoDialog>(
+          mainWindow, language, mainWindow->windowIcon(), [this] { ChooseLanguage(); },
+          std::move(changeMessages))),
       Splash(std::make_unique<TSplash>(mainWindow)),
       TongueDlg(std::make_unique<TTongueDlg>(mainWindow, language, mainWindow->windowIcon())),
       DoneDlg(std::make_unique<TDoneDlg>(mainWindow, language, picture_)),
       EndGameDlg(std::make_unique<TEndGameDlg>(mainWindow, language, picture_)),
-      HighscoreDlg(std::make_unique<THighscoreDlg>(mainWindow, language, picture_, store, ScoreChiffre,
-                                                   HighString)),
+      HighscoreDlg(std::make_unique<THighscoreDlg>(mainWindow, language, picture_, store,
+                                                   ScoreChiffre, HighString)),
       NewGameDlg(std::make_unique<TNewGameDlg>(mainWindow, language, picture_)),
       NoMoveDlg(std::make_unique<TNoMoveDlg>(mainWindow, language, picture_)) {}
 

@@ -24,7 +24,8 @@ class TTongueDlg;
 class TDialogSet {
 public:
   // changeMessages applies the language to the main window.
-  TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store, std::function<void()> changeMessages);
+  TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store,
+             std::function<void()> changeMessages);
   ~TDialogSet();
 
   void ShowSplash();

@@ -20,8 +20,8 @@ namespace qdro {
 namespace {
 
 QPalette DarkPalette() {
-  QPalette p(Qt::white, QColor(45, 45, 48), QColor(70, 70, 70), QColor(20, 20, 20), QColor(40, 40, 40),
-             Qt::white, Qt::white, QColor(25, 25, 25), QColor(35, 35, 38));
+  QPalette p(Qt::white, QColor(45, 45, 48), QColor(70, 70, 70), QColor(20, 20, 20),
+             QColor(40, 40, 40), Qt::white, Qt::white, QColor(25, 25, 25), QColor(35, 35, 38));
   p.setColor(QPalette::ButtonText, Qt::white);
   return p;
 }
@@ -83,7 +83,8 @@ private slots:
   void framedDialogs() {
     int lang = 0;
     TTongueDlg tongue(nullptr, lang, QIcon());
-    TInfoDialog info(nullptr, lang, QIcon(), [] {}, [] {});
+    TInfoDialog info(
+        nullptr, lang, QIcon(), [] {}, [] {});
     const QImage tongueShot = ShotOfOpen([&] { tongue.exec(); });
     const QImage infoShot = ShotOfOpen([&] { info.exec(); });
     QCOMPARE(QColor(tongueShot.pixel(3, 3)), QColor(240, 240, 240));

@@ -22,7 +22,9 @@ void ClickOn(QDialog& d, const QString& name) {
   QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, w->geometry().center());
 }
 
-void ClickSplash(QDialog& d) { QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, QPoint(100, 75)); }
+void ClickSplash(QDialog& d) {
+  QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, QPoint(100, 75));
+}
 
 void ClickToolbar(TMainForm& f, QWidget* button) {
   QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
@@ -57,7 +59,9 @@ class FirstStartTest : public QObject {
     run.Form.reset();
   }
 
-  QString StoredTongue() const { return TSettingsStore(storePath_).ReadString(kCommon, QStringLiteral("tongue"), {}); }
+  QString StoredTongue() const {
+    return TSettingsStore(storePath_).ReadString(kCommon, QStringLiteral("tongue"), {});
+  }
 
 private slots:
   void initTestCase() {
@@ -135,7 +139,8 @@ private slots:
 
     run = Start();
     TModalAnswer splashAgain(ClickSplash, "qdro::TSplash");
-    TModalAnswer enter([](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Return); }, "qdro::TTongueDlg");
+    TModalAnswer enter([](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Return); },
+                       "qdro::TTongueDlg");
     run->Form->show();
     QTRY_VERIFY(enter.Opened);
     QCOMPARE(run->Form->Language, 0);
@@ -161,7 +166,8 @@ private slots:
       TModalAnswer about(
           [&](QDialog& d) {
             timerDuringAbout = f.Timer.isActive();
-            TModalAnswer german([](QDialog& t) { ClickOn(t, QStringLiteral("GermanBtn")); }, "qdro::TTongueDlg");
+            TModalAnswer german([](QDialog& t) { ClickOn(t, QStringLiteral("GermanBtn")); },
+                                "qdro::TTongueDlg");
             ClickOn(d, QStringLiteral("TongBtn"));
             hintInside = f.MixBtn->toolTip();
             ClickOn(d, QStringLiteral("OKBtn"));
@@ -195,8 +201,8 @@ private slots:
   // A dark desktop colour scheme leaves the toolbar its light grey.
   void toolbarKeepsItsColourOnADarkDesktop() {
     const QPalette before = QApplication::palette();
-    QPalette dark(Qt::white, QColor(45, 45, 48), QColor(70, 70, 70), QColor(20, 20, 20), QColor(40, 40, 40),
-                  Qt::white, Qt::white, QColor(25, 25, 25), QColor(35, 35, 38));
+    QPalette dark(Qt::white, QColor(45, 45, 48), QColor(70, 70, 70), QColor(20, 20, 20),
+                  QColor(40, 40, 40), Qt::white, Qt::white, QColor(25, 25, 25), QColor(35, 35, 38));
     QApplication::setPalette(dark);
     auto run = Start();
     const QImage shot = run->Form->grab().toImage();
@@ -214,7 +220,8 @@ private slots:
     for (QDialog* d : run->Form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
       QString name = QString::fromLatin1(d->metaObject()->className());
       if (d->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) name += QStringLiteral(" on top");
-      if (const auto* msg = d->findChild<QLabel*>(QStringLiteral("msg"), Qt::FindDirectChildrenOnly))
+      if (const auto* msg =
+              d->findChild<QLabel*>(QStringLiteral("msg"), Qt::FindDirectChildrenOnly))
         name += QStringLiteral(" %1").arg(msg->width());
       made << name;
     }

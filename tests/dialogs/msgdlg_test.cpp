@@ -23,7 +23,8 @@ QImage ProbePicture() {
 
 using Kind = TMsgKind;
 
-std::unique_ptr<TMsgDlg> Make(Kind kind, QWidget* mainWindow, const int& language, const QImage& picture,
+std::unique_ptr<TMsgDlg> Make(Kind kind, QWidget* mainWindow, const int& language,
+                              const QImage& picture,
                               const TWindowGeometry& geometry = DesktopGeometry()) {
   return std::make_unique<TMsgDlg>(mainWindow, language, picture, kind, geometry);
 }
@@ -40,7 +41,8 @@ TTexts Shown(QDialog& d) {
       t.Message = label->text();
   }
   t.Ok = d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->text();
-  if (auto* cancel = d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))) t.Cancel = cancel->text();
+  if (auto* cancel = d.findChild<QPushButton*>(QStringLiteral("CancelBtn")))
+    t.Cancel = cancel->text();
   return t;
 }
 
@@ -122,20 +124,13 @@ private slots:
     TModalAnswer answer([&](QDialog& d) {
       okHasFocus = d.focusWidget() == d.findChild<QPushButton*>(QStringLiteral("OKBtn"));
       switch (action) {
-        case 0:
-          QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-          break;
-        case 1:
-          QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
-          break;
-        case 2:
-          d.close();
-          break;
+        case 0: QTest::keyClick(d.focusWidget(), Qt::Key_Return); break;
+        case 1: QTest::keyClick(d.focusWidget(), Qt::Key_Escape); break;
+        case 2: d.close(); break;
         case 3:
           QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
           break;
-        default:
-          d.hide();
+        default: d.hide();
       }
     });
     QCOMPARE(dlg->exec(), result);
@@ -156,10 +151,12 @@ private slots:
     });
     dlg->exec();
     QCOMPARE(shot.size(), QSize(250, 125));
-    for (QPoint p : {QPoint(2, 2), QPoint(4, 60), QPoint(120, 70), QPoint(247, 122), QPoint(5, 100)}) {
+    for (QPoint p :
+         {QPoint(2, 2), QPoint(4, 60), QPoint(120, 70), QPoint(247, 122), QPoint(5, 100)}) {
       QCOMPARE(shot.pixel(p), picture.pixel(p.x(), p.y() + 75));
     }
-    for (QPoint p : {QPoint(0, 0), QPoint(249, 124), QPoint(8, 8), QPoint(240, 52), QPoint(100, 8)}) {
+    for (QPoint p :
+         {QPoint(0, 0), QPoint(249, 124), QPoint(8, 8), QPoint(240, 52), QPoint(100, 8)}) {
       QCOMPARE(shot.pixel(p), qRgb(0, 0, 0));
     }
     QCOMPARE(shot.pixel(241, 53), picture.pixel(241, 128));

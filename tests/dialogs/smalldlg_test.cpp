@@ -47,7 +47,8 @@ private slots:
   void layout() {
     int lang = 0;
     TTongueDlg tongue(nullptr, lang, MainIcon());
-    TInfoDialog info(nullptr, lang, MainIcon(), [] {}, [] {});
+    TInfoDialog info(
+        nullptr, lang, MainIcon(), [] {}, [] {});
     struct TControl {
       QDialog* Dialog;
       const char* Name;
@@ -133,13 +134,15 @@ private slots:
     TMainWindow main(QPoint(101, 57));
     int lang = 0;
     TTongueDlg tongue(&main.Widget, lang, MainIcon(), frame);
-    TInfoDialog info(&main.Widget, lang, MainIcon(), [] {}, [] {}, frame);
+    TInfoDialog info(
+        &main.Widget, lang, MainIcon(), [] {}, [] {}, frame);
     // Main window client position; where the two dialogs' client areas must land.
     struct TCase {
       QPoint Main, Tongue, Info;
     };
-    for (const TCase& c : {TCase{{101, 57}, {191, 209}, {196, 93}}, TCase{{3, 24}, {93, 176}, {98, 60}},
-                           TCase{{640, 401}, {730, 553}, {735, 437}}}) {
+    for (const TCase& c :
+         {TCase{{101, 57}, {191, 209}, {196, 93}}, TCase{{3, 24}, {93, 176}, {98, 60}},
+          TCase{{640, 401}, {730, 553}, {735, 437}}}) {
       main.Widget.setGeometry(QRect(c.Main, main.Widget.size()));
       for (QDialog* dlg : {static_cast<QDialog*>(&tongue), static_cast<QDialog*>(&info)}) {
         QPoint seen;
@@ -178,7 +181,8 @@ private slots:
     {
       TModalAnswer answer([&](QDialog& d) {
         opened = look(d);
-        TModalAnswer german([](QDialog& t) { ClickOn(t, QStringLiteral("GermanBtn")); }, "qdro::TTongueDlg");
+        TModalAnswer german([](QDialog& t) { ClickOn(t, QStringLiteral("GermanBtn")); },
+                            "qdro::TTongueDlg");
         ClickOn(d, QStringLiteral("TongBtn"));
         chosen = look(d);
         QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
@@ -209,14 +213,17 @@ private slots:
   // The pictures: the title fills the splash, the logo and the icon sit at the
   // top left of their boxes, unscaled.
   void pictures() {
-    const QImage title = QImage(QStringLiteral(":/media/title.png")).convertToFormat(QImage::Format_RGB32);
-    const QImage logo = QImage(QStringLiteral(":/media/logo.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage title =
+        QImage(QStringLiteral(":/media/title.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage logo =
+        QImage(QStringLiteral(":/media/logo.png")).convertToFormat(QImage::Format_RGB32);
     const QImage icon = MainIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(title.size(), QSize(200, 150));
     QCOMPARE(logo.size(), QSize(100, 75));
     TSplash splash(nullptr);
     int lang = 0;
-    TInfoDialog info(nullptr, lang, MainIcon(), [] {}, [] {});
+    TInfoDialog info(
+        nullptr, lang, MainIcon(), [] {}, [] {});
     const QImage splashShot = Shot(splash);
     const QImage infoShot = Shot(info);
     for (QPoint p : {QPoint(0, 0), QPoint(100, 40), QPoint(199, 149), QPoint(57, 120)})
