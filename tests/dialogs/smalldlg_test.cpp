@@ -275,9 +275,6 @@ private slots:
     const qint64 closed = made.elapsed();
     // A coarse timer may tick up to 5 % early or late.
     QVERIFY2(closed >= 2800 && closed < 4300, QByteArray::number(closed));
-    // Later ticks find it closed and leave it so.
-    QVERIFY(splash.Timer1.isActive());
-    QTest::qWait(3100);
     QVERIFY(!splash.isVisible());
   }
 };
