@@ -42,26 +42,28 @@ void drawBackground(QPainter& p) {
   vignette(p, all, 110);
 }
 
+// The chosen kind must stand out at a glance: it sits lit up in a gold ring at
+// full size, while the others rest dimmed and smaller on plain pads.
 QImage paletteButton(int kind, bool selected, const QImage& under) {
   QImage img = under.copy();
   QPainter p(&img);
   p.drawImage(0, 0, supersampled(kButton, kButton, [&](QPainter& q) {
-    const QRectF r(2, 2, 44, 44);
     if (selected) {
       q.setPen(Qt::NoPen);
-      QRadialGradient glow(QPointF(24, 24), 26);
-      glow.setColorAt(0.6, QColor(255, 230, 120, 220));
-      glow.setColorAt(1, QColor(255, 200, 60, 0));
+      QRadialGradient glow(QPointF(24, 24), 25);
+      glow.setColorAt(0, QColor(255, 250, 215, 255));
+      glow.setColorAt(0.75, QColor(255, 220, 110, 235));
+      glow.setColorAt(1, QColor(255, 190, 60, 0));
       q.setBrush(glow);
-      q.drawRoundedRect(QRectF(0, 0, 48, 48), 12, 12);
-      q.setPen(QPen(QColor(255, 245, 200), 2));
-      q.setBrush(QColor(90, 60, 20));
-      q.drawRoundedRect(r.adjusted(1, 1, -1, -1), 9, 9);
-      q.drawImage(QRectF(7, 7, 34, 34), objectTile(kind, 68));
+      q.drawRoundedRect(QRectF(0, 0, 48, 48), 13, 13);
+      q.setPen(QPen(QColor(255, 205, 60), 3));
+      q.setBrush(QColor(255, 246, 214));
+      q.drawRoundedRect(QRectF(3.5, 3.5, 41, 41), 9, 9);
+      q.drawImage(QRectF(6, 6, 36, 36), objectTile(kind, 72));
     } else {
-      bevelTile(q, r, QColor(120, 96, 140), 9);
-      q.setOpacity(0.85);
-      q.drawImage(QRectF(9, 9, 30, 30), objectTile(kind, 60));
+      bevelTile(q, QRectF(4, 4, 40, 40), QColor(92, 74, 110), 9);
+      q.setOpacity(0.55);
+      q.drawImage(QRectF(11, 11, 26, 26), objectTile(kind, 52));
     }
   }));
   return img;
