@@ -144,11 +144,11 @@ void drawLegend(QPainter& p) {
   // The three counterpart pairs.
   for (int pair = 0; pair < 3; ++pair) {
     const int a = 2 * pair + 1;
-    p.drawImage(QRectF(x0, y, 18, 18), objectTile(a, 36));
-    p.drawImage(QRectF(x0 + 28, y, 18, 18), objectTile(a + 1, 36));
-    p.setPen(QPen(QColor(255, 240, 200), 1.2));
-    arrow(p, QPointF(x0 + 21, y + 9), QPointF(x0 + 26, y + 9), QColor(255, 240, 200), 1.1);
-    arrow(p, QPointF(x0 + 25, y + 9), QPointF(x0 + 19, y + 9), QColor(255, 240, 200), 1.1);
+    p.drawImage(QRectF(x0, y + 1, 16, 16), objectTile(a, 32));
+    p.drawImage(QRectF(x0 + 31, y + 1, 16, 16), objectTile(a + 1, 32));
+    // A double arrow: each of the pair dissolves the other.
+    arrow(p, QPointF(x0 + 23.5, y + 9), QPointF(x0 + 29.5, y + 9), QColor(255, 240, 200), 0.9);
+    arrow(p, QPointF(x0 + 23.5, y + 9), QPointF(x0 + 17.5, y + 9), QColor(255, 240, 200), 0.9);
     y += 24;
   }
   p.setPen(QPen(QColor(255, 255, 255, 60), 1));
