@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recordinghost.h"
@@ -518,7 +520,6 @@ TEST_F(RuvuvTest, BoardPressesMapToCellsUpToTheEdgesOfTheirSquares) {
 TEST_F(RuvuvTest, PaintCopiesEachSheetRegionToItsPlaceForEverySize) {
   for (int n = 4; n <= 7; ++n) {
     SCOPED_TRACE(testing::Message() << "size " << n);
-    frame.Canvas.Fill(Qt::white);
     Start(n, {}, n - 2);
     game.SetCell(0, 0, 0);
     game.SetCell(1, 0, -3);
