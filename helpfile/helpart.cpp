@@ -72,8 +72,8 @@ QImage Strip(const QImage& sheet, const std::vector<QRect>& pieces, QColor backg
 QImage Devazo(const QImage& sheet, TDice& dice) {
   QImage board = sheet.copy(0, 0, 500, 333);
   QPainter p(&board);
-  const int n = 10;
-  const int m = 8;
+  const int n = 9;
+  const int m = 7;
   const int x0 = 200 - 32 * n / 2;
   const int y0 = (333 - 32 * m) / 2;
   for (int a = 0; a < n; ++a)
