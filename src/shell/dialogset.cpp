@@ -68,7 +68,7 @@ int TDialogSet::AskEndGame() {
 }
 
 void TDialogSet::ShowHighscore(int mode, const TGameSettings& s, int32_t value) {
-  HighString = Makehighstring(mode, s.tmode, s.gmode, s.gcmode, s.imode, s.smode);
+  HighString = Makehighstring(mode, s);
   HighscoreDlg->ShowModal(value);
 }
 

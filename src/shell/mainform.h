@@ -102,7 +102,6 @@ private:
   void PlaceOverlays();
   // The confirmation that new board, size and colour changes ask while playing.
   bool MayDropBoard();
-  void ResetBoardRecord();
   void boxPaint();
   void TimerTimer();
   void RefreshBoxes();
