@@ -1,5 +1,5 @@
-// Cuts the help file's pictures from the generated tile sheets and toolbar
-// glyphs: a sample board of each game laid out the way the game draws it, and
+// Cuts the help file's pictures from the generated tile sheets and copies the
+// toolbar glyphs: a sample board of each game laid out the way the game draws it, and
 // strips of its pieces.
 //
 //   quadrillo_helpart <program dir> <media dir> <output dir>
@@ -204,7 +204,7 @@ int main(int argc, char* argv[]) {
   };
   bool ok = true;
   for (const auto& [name, picture] : pictures) ok = picture.save(out.filePath(name), "PNG") && ok;
-  for (const QString& glyph : media.entryList({QStringLiteral("glyph_*.png"), QStringLiteral("btn_*.png")}, QDir::Files))
+  for (const QString& glyph : media.entryList({QStringLiteral("glyph_*.png")}, QDir::Files))
     ok = QImage(media.filePath(glyph)).save(out.filePath(glyph), "PNG") && ok;
   return ok ? 0 : 1;
 }

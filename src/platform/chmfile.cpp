@@ -18,11 +18,7 @@ uint32_t Dword(const QByteArray& data, qsizetype at) {
 }
 
 int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
-  const QString path = QString::fromUtf8(unit->path);
-  // Names starting with '#' or '$' are the compiler's own tables.
-  if (path.startsWith(QLatin1Char('/')) && path.size() > 1 && path[1] != QLatin1Char('#') &&
-      path[1] != QLatin1Char('$'))
-    static_cast<QStringList*>(context)->append(path);
+  static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
   return CHM_ENUMERATOR_CONTINUE;
 }
 
@@ -86,6 +82,7 @@ QString TChmFile::StoredTail(const QString& path) const {
 
 QStringList TChmFile::Objects() const {
   QStringList files;
+  // Normal objects leave out the compiler's tables ("/#...", "/$...", "::...").
   chm_enumerate(handle_, CHM_ENUMERATE_FILES | CHM_ENUMERATE_NORMAL, CollectFile, &files);
   return files;
 }

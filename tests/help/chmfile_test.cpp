@@ -56,8 +56,8 @@ TEST(ChmFile, MissingOrForeignFilesDoNotOpen) {
 }
 
 // Follows every link from both start pages: each page, picture and style sheet
-// named is in the file, each anchor is on its page, and no page is left that
-// cannot be reached.
+// named is in the file, each anchor is on its page, and nothing stored but the
+// contents and index tables is left that cannot be reached.
 TEST(ChmFile, EveryLinkAndPictureResolvesAndEveryPageIsReachable) {
   auto file = TChmFile::Open(kHelpFile);
   ASSERT_TRUE(file);
@@ -80,15 +80,15 @@ TEST(ChmFile, EveryLinkAndPictureResolvesAndEveryPageIsReachable) {
             << page.toStdString() << " -> " << address.toStdString();
       }
       if (object.endsWith(QStringLiteral(".png"))) ++pictures;
-      if (IsPage(object) && !seen.contains(object)) {
-        seen.insert(object);
-        queue.push_back(object);
-      }
+      if (seen.contains(object)) continue;
+      seen.insert(object);
+      if (IsPage(object)) queue.push_back(object);
     }
   }
   EXPECT_GT(pictures, 0);
   for (const QString& object : objects)
-    if (IsPage(object)) {
+    if (!object.endsWith(QStringLiteral(".hhc")) && !object.endsWith(QStringLiteral(".hhk")) &&
+        !object.startsWith(QStringLiteral("/_#_"))) {  // the compiler's own note
       EXPECT_TRUE(seen.contains(object)) << object.toStdString() << " is not linked";
     }
 }
