@@ -102,8 +102,8 @@ void THelpWindow::ShowContext(int context) {
   browser_->setSource(HelpPageUrl(topic));
 }
 
-void THelpWindow::PageChanged() {
-  const bool german = GermanPage(browser_->source());
+void THelpWindow::PageChanged(const QUrl& page) {
+  const bool german = GermanPage(page);
   back_->setText(german ? QStringLiteral("Zurück") : QStringLiteral("Back"));
   forward_->setText(german ? QStringLiteral("Vor") : QStringLiteral("Forward"));
   homeAction_->setText(german ? QStringLiteral("Inhalt") : QStringLiteral("Contents"));

@@ -24,7 +24,8 @@ public:
 
 private:
   class TChmBrowser;
-  void PageChanged();
+  // The window speaks the language of the page it shows.
+  void PageChanged(const QUrl& page);
 
   QString path_;
   QString home_;

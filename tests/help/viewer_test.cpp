@@ -1,5 +1,6 @@
 #include "help/hhviewer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -37,6 +38,12 @@ QList<QImage> PagePictures(QTextBrowser& browser) {
   return pictures;
 }
 
+QStringList ActionTexts(QWidget& window) {
+  QStringList texts;
+  for (const QAction* action : window.findChildren<QAction*>()) texts.append(action->text());
+  return texts;
+}
+
 }  // namespace
 
 class ViewerTest : public QObject {
@@ -51,9 +58,13 @@ private slots:
     QVERIFY(german->isVisible());
     QCOMPARE(german->Browser()->source().path(), QStringLiteral("/de/index.html"));
     QVERIFY(german->Browser()->toPlainText().contains(QStringLiteral("Quadrillo")));
+    QCOMPARE(german->windowTitle(), QStringLiteral("Quadrillo – Hilfe"));
+    QVERIFY(ActionTexts(*german).contains(QStringLiteral("Zurück")));
     QWidget* english = HtmlHelpDisplayContext(kHelpFile, 2);
     QCOMPARE(english, german);
     QCOMPARE(german->Browser()->source().path(), QStringLiteral("/en/index.html"));
+    QCOMPARE(german->windowTitle(), QStringLiteral("Quadrillo – Help"));
+    QVERIFY(ActionTexts(*german).contains(QStringLiteral("Back")));
   }
 
   void picturesShowAndLinksGoBackAndForth() {
