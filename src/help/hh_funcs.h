@@ -21,13 +21,13 @@ public:
   // "-" and "=" stand for a whole separator line; a leading "!", "-" or "=" is
   // dropped and the line goes without time stamp.
   void Log(const QString& message) const;
-  // The summary of the program and the system that opens a debug log.
-  void WriteHeader() const;
 
   const QString& LogName() const { return LogName_; }
   bool DebugMode() const { return DebugMode_; }
 
 private:
+  // The summary of the program and the system that opens a debug log.
+  void WriteHeader() const;
   void WriteLine(const QString& line) const;
 
   QString LogName_;
