@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTextBrowser>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +44,15 @@ void ReadNextMessage(QString* text) {
     if (box == nullptr) return ReadNextMessage(text);
     *text = box->text();
     box->accept();
+  });
+}
+
+// Answers the next modal dialog with a key press once it is up.
+void AnswerNextModal(int key) {
+  QTimer::singleShot(0, [key] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr) return AnswerNextModal(key);
+    QTest::keyClick(w, static_cast<Qt::Key>(key));
   });
 }
 
@@ -132,15 +143,29 @@ private slots:
     const auto module = StartModule({QStringLiteral("-DEBUG")});
     const int header = Lines(logPath_).size();
     TSettingsStore store(dir_.path() + QStringLiteral("/store.ini"));
+    store.WriteString(QStringLiteral("common"), QStringLiteral("tongue"), QStringLiteral("0"));
     TSystemTickClock clock;
     {
       TMainForm form(programDir_, store, clock);
       form.CreateDialogs();
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
       for (const int language : {1, 0, -1}) {
         form.Language = language;
         QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
       }
       QVERIFY(form.Timer.isActive());
+      // One window serves every press and shows the last topic asked for.
+      QPointer<THelpWindow> help;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<THelpWindow*>(w); h && h->isVisible()) help = h;
+      QVERIFY(help);
+      QCOMPARE(help->Browser()->source().path(), QStringLiteral("/en/index.html"));
+      // Closing the game closes its help.
+      AnswerNextModal(Qt::Key_Return);
+      form.ExitBtnClick();
+      QVERIFY(!form.isVisible());
+      QTRY_VERIFY(help.isNull());
     }
     const QStringList lines = Lines(logPath_).mid(header);
     const QString file = programDir_ + QStringLiteral("qdro.chm");
