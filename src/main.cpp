@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "help/hh_funcs.h"
 #include "platform/painttrace.h"
 #include "platform/settingsstore.h"
 #include "platform/tickclock.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   // that reaches the screen at once under X11, not under Wayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  const qdro::THhFuncs hhFuncs(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
   qdro::TSettingsStore store;
   qdro::TSystemTickClock clock;
   qdro::TMainForm form(QCoreApplication::applicationDirPath() + QLatin1Char('/'), store, clock);
