@@ -1,10 +1,7 @@
 #include <QApplication>
 
-<<<<<<< HEAD
-#include "platform/painttrace.h"
-=======
 #include "help/hh_funcs.h"
->>>>>>> h/help
+#include "platform/painttrace.h"
 #include "platform/settingsstore.h"
 #include "platform/tickclock.h"
 #include "shell/mainform.h"
