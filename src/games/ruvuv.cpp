@@ -16,9 +16,7 @@ constexpr int32_t kIdenticalPenalty = 7;
 constexpr double kDissolvePoints = 20.0;
 constexpr uint32_t kFlashMs = 100;
 
-bool Counterparts(int a, int b) {
-  return a != b && (a - 1) / 2 == (b - 1) / 2;
-}
+bool Counterparts(int a, int b) { return a != b && (a - 1) / 2 == (b - 1) / 2; }
 
 }  // namespace
 
@@ -26,9 +24,7 @@ Ruvuv::Ruvuv(TFrame& frame) : TGame(frame, gmRuvuv) {}
 
 // The first deal of a run also draws the selected kind, before the seed is
 // stored: dealing the seed again keeps whatever kind the player chose since.
-void Ruvuv::BeforeSeed() {
-  selected_ = static_cast<int>(frame_.RandomBelow(kKinds)) + 1;
-}
+void Ruvuv::BeforeSeed() { selected_ = static_cast<int>(frame_.RandomBelow(kKinds)) + 1; }
 
 void Ruvuv::Deal() {
   size_ = SizeSetting();
@@ -192,9 +188,7 @@ void Ruvuv::WakeUp() {
   dormant_ = 0;
 }
 
-void Ruvuv::SaveUndo() {
-  undoBoard_ = board_;
-}
+void Ruvuv::SaveUndo() { undoBoard_ = board_; }
 
 void Ruvuv::RestoreUndo() {
   board_ = undoBoard_;
@@ -213,8 +207,10 @@ void Ruvuv::Paint() {
   canvas.CopyRect(left, top, sheet, kBoardPictureX + inset, kBoardPictureY + inset, edge, edge);
   canvas.CopyRect(left - kFrame, top, sheet, FrameLeftX(n), kBoardPictureY, kFrame, edge);
   canvas.CopyRect(left + edge, top, sheet, FrameRightX(n), kBoardPictureY, kFrame, edge);
-  canvas.CopyRect(left - kFrame, top - kFrame, sheet, kFrameX, FrameTopY(n), FrameLength(n), kFrame);
-  canvas.CopyRect(left - kFrame, top + edge, sheet, kFrameX, FrameBottomY(n), FrameLength(n), kFrame);
+  canvas.CopyRect(left - kFrame, top - kFrame, sheet, kFrameX, FrameTopY(n), FrameLength(n),
+                  kFrame);
+  canvas.CopyRect(left - kFrame, top + edge, sheet, kFrameX, FrameBottomY(n), FrameLength(n),
+                  kFrame);
   DrawCells();
   for (int kind = 1; kind <= kKinds; ++kind) DrawPaletteButton(kind);
   frame_.scoreboxPaint();

@@ -44,7 +44,9 @@ constexpr int ButtonY(int kind) { return kPaletteY + kPaletteDy * PaletteRow(kin
 constexpr int kButtonSheetX = 503;
 constexpr int kButtonSheetDx = 49;
 constexpr int kSelectedSheetY = 160;
-constexpr int ButtonSheetX(int kind) { return kButtonSheetX + kButtonSheetDx * PaletteColumn(kind); }
+constexpr int ButtonSheetX(int kind) {
+  return kButtonSheetX + kButtonSheetDx * PaletteColumn(kind);
+}
 constexpr int ButtonSheetY(int kind, bool selected) {
   return (selected ? kSelectedSheetY : 0) + kPaletteDy * PaletteRow(kind);
 }
@@ -66,8 +68,12 @@ constexpr int BoardPictureInset(int n) { return kPitch / 2 * (kMaxSize - n); }
 constexpr int kFrameX = 680;
 constexpr int FrameTopY(int n) { return kFrame * (n - kMinSize); }
 constexpr int FrameLeftX(int n) { return kFrameX + kFrame * (n - kMinSize); }
-constexpr int FrameRightX(int n) { return kBoardPictureX + kBoardPicture + kFrame * (kMaxSize - n); }
-constexpr int FrameBottomY(int n) { return kBoardPictureY + kBoardPicture + kFrame * (kMaxSize - n); }
+constexpr int FrameRightX(int n) {
+  return kBoardPictureX + kBoardPicture + kFrame * (kMaxSize - n);
+}
+constexpr int FrameBottomY(int n) {
+  return kBoardPictureY + kBoardPicture + kFrame * (kMaxSize - n);
+}
 constexpr int FrameLength(int n) { return kPitch * n + 2 * kFrame; }
 
 }  // namespace qdro::ruvuv_sheet

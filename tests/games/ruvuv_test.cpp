@@ -130,8 +130,10 @@ protected:
     const int y0 = Top(n) + 42 * row + 1;
     for (int dy = 0; dy < 40; ++dy) {
       for (int dx = 0; dx < 40; ++dx) {
+        const int pieceX = 701 + Inset(n) + 42 * col + dx;
+        const int pieceY = 21 + Inset(n) + 42 * row + dy;
         QRgb want = v != 0 && dx < 20 ? Enc(600 + dx, 40 * (std::abs(v) - 1) + dy)
-                                      : Enc(701 + Inset(n) + 42 * col + dx, 21 + Inset(n) + 42 * row + dy);
+                                      : Enc(pieceX, pieceY);
         if (highlighted) want = ~want | kBlack;
         if (v < 0 && dy >= 30) want = kBlack;
         if (frame.Canvas.Pixel(x0 + dx, y0 + dy) != want) return false;
@@ -145,7 +147,9 @@ protected:
   std::string Look(int col, int row) const {
     for (bool highlighted : {false, true}) {
       for (int v = -6; v <= 6; ++v) {
-        if (Shows(col, row, v, highlighted)) return (highlighted ? "!" : "") + std::string(1, Symbol(v));
+        if (Shows(col, row, v, highlighted)) {
+          return (highlighted ? "!" : "") + std::string(1, Symbol(v));
+        }
       }
     }
     return "?";
@@ -157,7 +161,8 @@ protected:
     for (int col = 0; col < game.Size(); ++col)
       for (int row = 0; row < game.Size(); ++row) {
         const std::string look = Look(col, row);
-        if (look[0] == '!') found.push_back(std::to_string(col) + "," + std::to_string(row) + ":" + look);
+        if (look[0] != '!') continue;
+        found.push_back(std::to_string(col) + "," + std::to_string(row) + ":" + look);
       }
     return found;
   }
@@ -176,7 +181,8 @@ protected:
   void ExpectBoardShown() const {
     for (int col = 0; col < game.Size(); ++col)
       for (int row = 0; row < game.Size(); ++row)
-        ASSERT_EQ(Look(col, row), std::string(1, Symbol(game.Cell(col, row)))) << col << ", " << row;
+        ASSERT_EQ(Look(col, row), std::string(1, Symbol(game.Cell(col, row))))
+            << col << ", " << row;
   }
 
   TRecordingHost host;
@@ -542,13 +548,15 @@ TEST_F(RuvuvTest, PaintCopiesEachSheetRegionToItsPlaceForEverySize) {
     EXPECT_EQ(BlockSource(canvas, left, top, edge, 1), picture);
     EXPECT_EQ(BlockSource(canvas, left, top, 1, edge), picture);
     EXPECT_EQ(BlockSource(canvas, left + 41, top + 41, 2, 2), picture + QPoint(41, 41));
-    EXPECT_EQ(SheetPos(canvas.Pixel(left + edge - 1, top + edge - 1)), picture + QPoint(edge - 1, edge - 1));
+    EXPECT_EQ(SheetPos(canvas.Pixel(left + edge - 1, top + edge - 1)),
+              picture + QPoint(edge - 1, edge - 1));
     ExpectBoardShown();
     for (int kind = 1; kind <= 6; ++kind) {
       const int pc = (kind - 1) % 2;
       const int pr = kind <= 2 ? 0 : kind <= 4 ? 2 : 1;
       const int sheetY = (kind == n - 2 ? 160 : 0) + 55 * pr;
-      EXPECT_EQ(BlockSource(canvas, 361 + 50 * pc, 20 + 55 * pr, 48, 48), QPoint(503 + 49 * pc, sheetY))
+      EXPECT_EQ(BlockSource(canvas, 361 + 50 * pc, 20 + 55 * pr, 48, 48),
+                QPoint(503 + 49 * pc, sheetY))
           << "kind " << kind;
     }
   }

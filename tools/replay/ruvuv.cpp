@@ -29,7 +29,8 @@ public:
     }
     if (!setup.contains(QLatin1String("board"))) return;
     const int n = game_.Size();
-    ReadColumns(setup, "board", n, n, -6, 6, [&](int col, int row, int v) { game_.SetCell(col, row, v); });
+    ReadColumns(setup, "board", n, n, -6, 6,
+                [&](int col, int row, int v) { game_.SetCell(col, row, v); });
     game_.Recount();
   }
 
