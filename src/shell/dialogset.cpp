@@ -4,6 +4,8 @@
 #include "dialogs/msgdlg.h"
 #include "dialogs/splasher.h"
 #include "dialogs/tongdlg.h"
+#include "help/hh.h"
+#include "help/hhviewer.h"
 #include "scores/hightable.h"
 #include "scores/p_high.h"
 
@@ -38,9 +40,13 @@ void TDialogSet::ShowAbout() {
   InfoDialog->exec();
 }
 
-void TDialogSet::ShowHelp(int) {}
+void TDialogSet::ShowHelp(int topic) {
+  ApplicationHelpContext(topic);
+}
 
-void TDialogSet::CloseHelp() {}
+void TDialogSet::CloseHelp() {
+  HtmlHelpCloseAll();
+}
 
 void TDialogSet::ShowDone() {
   DoneDlg->exec();
