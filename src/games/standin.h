@@ -23,6 +23,5 @@ protected:
 
 using TStandInDevazo = TStandIn<gmDevazo>;
 using TStandInRuvuv = TStandIn<gmRuvuv>;
-using TStandInZidav = TStandIn<gmZidav>;
 
 }  // namespace qdro
