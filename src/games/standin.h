@@ -22,6 +22,5 @@ protected:
 };
 
 using TStandInDevazo = TStandIn<gmDevazo>;
-using TStandInRuvuv = TStandIn<gmRuvuv>;
 
 }  // namespace qdro
