@@ -137,22 +137,16 @@ int Zidav::CountPlates() const {
   return plates;
 }
 
-void Zidav::SaveUndo() {
-  undoBoard_ = board_;
-}
+void Zidav::SaveUndo() { undoBoard_ = board_; }
 
 void Zidav::RestoreUndo() {
   board_ = undoBoard_;
   ForEachCell([&](int col, int row) { DrawCell(col, row); });
 }
 
-QPoint Zidav::CellPos(int col, int row) const {
-  return origin_ + QPoint(kCell * col, kCell * row);
-}
+QPoint Zidav::CellPos(int col, int row) const { return origin_ + QPoint(kCell * col, kCell * row); }
 
-QRect Zidav::CellRect(int col, int row) const {
-  return {CellPos(col, row), QSize(kCell, kCell)};
-}
+QRect Zidav::CellRect(int col, int row) const { return {CellPos(col, row), QSize(kCell, kCell)}; }
 
 // The part of plate `colour` lying at `at` that falls within clip; colour 0
 // shows the background there instead.

@@ -41,9 +41,7 @@ const char* Name(TDir d) {
   return "";
 }
 
-QPoint PlateOrigin(int colour) {
-  return {500, kCell * (colour - 1)};
-}
+QPoint PlateOrigin(int colour) { return {500, kCell * (colour - 1)}; }
 
 class ZidavTest : public ::testing::Test {
 protected:
@@ -203,14 +201,13 @@ TEST_F(ZidavTest, PaintPlacesTheBoardByItsSize) {
     const int edge = kCell * c.N;
     EXPECT_EQ(BlockSource(canvas, 0, 0, 500, c.Y), QPoint(0, 0));
     EXPECT_EQ(BlockSource(canvas, 0, c.Y, c.X, edge), QPoint(0, c.Y));
-    EXPECT_EQ(BlockSource(canvas, c.X + edge, c.Y, 500 - c.X - edge, edge), QPoint(c.X + edge, c.Y));
+    EXPECT_EQ(BlockSource(canvas, c.X + edge, c.Y, 500 - c.X - edge, edge),
+              QPoint(c.X + edge, c.Y));
     EXPECT_EQ(BlockSource(canvas, 0, c.Y + edge, 500, 333 - c.Y - edge), QPoint(0, c.Y + edge));
   }
 }
 
-int Complement(int c) {
-  return (c + 2) % 6 + 1;
-}
+int Complement(int c) { return (c + 2) % 6 + 1; }
 
 // The tables against the wheel they come from: 1..6 round a cycle, 7 outside it.
 TEST(ZidavTables, EveryPairFollowsTheColourWheel) {
@@ -285,7 +282,8 @@ TEST_F(ZidavTest, MovesMixOrVanishAndScoreByClassAndTimeBonus) {
 QPoint NudgeSource(QPoint cell, int colour, TDir d, QPoint pixel) {
   const QPoint p = pixel - cell;
   const QPoint shifted = p - Step(d);
-  if (shifted.x() < 0 || shifted.x() >= kCell || shifted.y() < 0 || shifted.y() >= kCell) return pixel;
+  if (shifted.x() < 0 || shifted.x() >= kCell || shifted.y() < 0 || shifted.y() >= kCell)
+    return pixel;
   return PlateOrigin(colour) + shifted;
 }
 
@@ -299,9 +297,10 @@ TEST_F(ZidavTest, RefusedPushesNudgeThePlateAndChangeOnlyTheState) {
     TDir Dir;
     const char* What;
   } cases[] = {
-      {1, 1, TDir::Right, "onto 2"}, {1, 1, TDir::Left, "onto 6"}, {1, 1, TDir::Down, "onto empty"},
-      {0, 0, TDir::Left, "left edge"}, {0, 0, TDir::Up, "top edge"},
-      {3, 3, TDir::Right, "right edge"}, {3, 3, TDir::Down, "bottom edge"},
+      {1, 1, TDir::Right, "onto 2"},     {1, 1, TDir::Left, "onto 6"},
+      {1, 1, TDir::Down, "onto empty"},  {0, 0, TDir::Left, "left edge"},
+      {0, 0, TDir::Up, "top edge"},      {3, 3, TDir::Right, "right edge"},
+      {3, 3, TDir::Down, "bottom edge"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -380,7 +379,8 @@ TEST_F(ZidavTest, EachSlideShowsTenFramesOfThreePixelsEach) {
       int frameNo = 0;
       host.OnWait = [&](uint32_t) {
         ++frameNo;
-        const std::vector<TStrip> strips = SlideStrips(d, 3 * frameNo, 1, r, source.x(), source.y());
+        const std::vector<TStrip> strips =
+            SlideStrips(d, 3 * frameNo, 1, r, source.x(), source.y());
         // Both cells as they were, then the strips over them.
         for (const QPoint& cell : {source, target}) {
           for (int y = cell.y(); y < cell.y() + kCell; ++y)
@@ -415,20 +415,20 @@ TEST_F(ZidavTest, PressesPushThePlateAwayFromThePressedSide) {
     int Col, Row;
     TDir Dir;
   } cases[] = {
-      {122, 98, 0, 0, TDir::Down},     // 17 left and 17 above the centre
-      {157, 133, 1, 1, TDir::Down},    // top left corner
-      {191, 133, 1, 1, TDir::Down},    // top right corner
-      {157, 167, 1, 1, TDir::Up},      // bottom left corner
-      {191, 167, 1, 1, TDir::Up},      // bottom right corner
-      {174, 150, 1, 1, TDir::Up},      // the centre
-      {184, 152, 1, 1, TDir::Left},    // 10 right, 2 below
-      {176, 160, 1, 1, TDir::Up},      // 2 right, 10 below
-      {157, 150, 1, 1, TDir::Right},   // left edge, middle
-      {158, 133, 1, 1, TDir::Down},    // ex -16, ey -17
-      {157, 134, 1, 1, TDir::Right},   // ex -17, ey -16
-      {191, 149, 1, 1, TDir::Left},    // right edge, one above the middle
-      {174, 133, 1, 1, TDir::Down},    // top edge, middle
-      {261, 237, 3, 3, TDir::Up},      // the last pixel of the square
+      {122, 98, 0, 0, TDir::Down},    // 17 left and 17 above the centre
+      {157, 133, 1, 1, TDir::Down},   // top left corner
+      {191, 133, 1, 1, TDir::Down},   // top right corner
+      {157, 167, 1, 1, TDir::Up},     // bottom left corner
+      {191, 167, 1, 1, TDir::Up},     // bottom right corner
+      {174, 150, 1, 1, TDir::Up},     // the centre
+      {184, 152, 1, 1, TDir::Left},   // 10 right, 2 below
+      {176, 160, 1, 1, TDir::Up},     // 2 right, 10 below
+      {157, 150, 1, 1, TDir::Right},  // left edge, middle
+      {158, 133, 1, 1, TDir::Down},   // ex -16, ey -17
+      {157, 134, 1, 1, TDir::Right},  // ex -17, ey -16
+      {191, 149, 1, 1, TDir::Left},   // right edge, one above the middle
+      {174, 133, 1, 1, TDir::Down},   // top edge, middle
+      {261, 237, 3, 3, TDir::Up},     // the last pixel of the square
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "press at " << c.X << ", " << c.Y);
@@ -448,14 +448,14 @@ TEST_F(ZidavTest, PressesBesideTheSquareOnEmptyCellsOrOnAFinishedBoardAreIgnored
     int X, Y;
     uint8_t State;
   } cases[] = {
-      {121, 150, msFresh},  {150, 97, msFresh},  {262, 150, msFresh},  {150, 238, msFresh},
-      {-5, -5, msFresh},    {499, 332, msFresh}, {170, 150, msFresh},  // (1, 1) is empty
+      {121, 150, msFresh},  {150, 97, msFresh},    {262, 150, msFresh}, {150, 238, msFresh},
+      {-5, -5, msFresh},    {499, 332, msFresh},   {170, 150, msFresh},  // (1, 1) is empty
       {130, 110, msSolved}, {130, 110, msNoMoves},
   };
   const TRows board{"1111", "1.11", "1111", "1111"};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "press at " << c.X << ", " << c.Y << " in state "
-                                    << int(c.State));
+    SCOPED_TRACE(testing::Message()
+                 << "press at " << c.X << ", " << c.Y << " in state " << int(c.State));
     Start(board);
     frame.State() = c.State;
     game.Click(c.X, c.Y);
@@ -467,44 +467,38 @@ TEST_F(ZidavTest, PressesBesideTheSquareOnEmptyCellsOrOnAFinishedBoardAreIgnored
   }
 }
 
+// The top-left plate is pushed right at t = 0; Sound is what that push plays.
 TEST_F(ZidavTest, TheBoardEndsWhenNoPlateCanMove) {
   const struct {
     const char* What;
     TRows Board;
-    int Score;
+    int Before, Sound;
+    bool Solved;
     int32_t After;
-    uint8_t State;
-    std::vector<int> Sounds;
-    const char* Dialog;
   } cases[] = {
       // 1 and 2 next to each other never move: the refused press ends the board.
-      {"fresh board without a move", {"1212", "2121", "1212", "2121"}, 0, 0, msNoMoves, {16, 18},
-       "NoMoveDialog"},
-      {"the last two plates vanish", {"11..", "....", "....", "...."}, 100, 145, msSolved, {15, 17},
-       "DoneDialog"},
-      {"four plates left", {"11..", "....", "....", "1212"}, 100, 145 - 108, msNoMoves, {15, 18},
-       "NoMoveDialog"},
-      {"the penalty floors at 0", {"11..", "....", "....", "1212"}, 50, 0, msNoMoves, {15, 18},
-       "NoMoveDialog"},
-      {"a merge leaves one plate", {"13..", "....", "....", "...."}, 10, 26 - 27, msNoMoves,
-       {14, 18}, "NoMoveDialog"},
+      {"fresh board without a move", {"1212", "2121", "1212", "2121"}, 0, 16, false, 0},
+      {"the last two plates vanish", {"11..", "....", "....", "...."}, 100, 15, true, 145},
+      {"four plates left", {"11..", "....", "....", "1212"}, 100, 15, false, 145 - 108},
+      {"the penalty floors at 0", {"11..", "....", "....", "1212"}, 50, 15, false, 0},
+      {"a merge leaves one plate", {"13..", "....", "....", "...."}, 10, 14, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     Start(c.Board);
-    frame.Score() = c.Score;
+    frame.Score() = c.Before;
     frame.TimeBonus = 0.0f;
     frame.BonusClock = 3;
     Push(0, 0, TDir::Right);
-    EXPECT_EQ(frame.Score(), std::max(c.After, 0));
-    EXPECT_EQ(frame.State(), c.State);
-    EXPECT_EQ(host.Samples, c.Sounds);
+    EXPECT_EQ(frame.Score(), c.After);
+    EXPECT_EQ(frame.State(), c.Solved ? msSolved : msNoMoves);
+    EXPECT_EQ(host.Samples, (std::vector<int>{c.Sound, c.Solved ? 17 : 18}));
     EXPECT_EQ(frame.TimeBonus, 0.0f);
     EXPECT_EQ(frame.BonusClock, 0);
     ASSERT_GE(host.Log.size(), 3u);
     EXPECT_EQ(host.Log[0], "TimerOff");
-    EXPECT_EQ(host.Log[1], c.Dialog);
-    EXPECT_EQ(host.Offers, std::vector<int32_t>{-frame.Score()});
+    EXPECT_EQ(host.Log[1], c.Solved ? "DoneDialog" : "NoMoveDialog");
+    EXPECT_EQ(host.Offers, std::vector<int32_t>{-c.After});
   }
 }
 

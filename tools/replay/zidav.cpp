@@ -31,9 +31,9 @@ public:
   void DescribeDeal(QJsonObject& initial) const override { DescribeStep(initial); }
 
   void DescribeStep(QJsonObject& step) const override {
-    step.insert(QLatin1String("board"), WriteColumns(game_.Size(), game_.Size(), [&](int col, int row) {
-                  return game_.Cell(col, row);
-                }));
+    step.insert(QLatin1String("board"),
+                WriteColumns(game_.Size(), game_.Size(),
+                             [&](int col, int row) { return game_.Cell(col, row); }));
   }
 
 private:
