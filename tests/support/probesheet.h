@@ -7,15 +7,19 @@
 
 namespace qdro {
 
+// The colour that stands for sheet position (x, y). Bit 7 of blue keeps it from
+// being black or white, leaving those to pens and raster-op masks.
+inline QRgb ProbeColour(int x, int y) {
+  return qRgb(x & 0xff, y & 0xff, 0x80 | (x >> 8) | ((y >> 8) << 2));
+}
+
 // A tile sheet whose every pixel encodes its own sheet position, so any canvas
-// pixel tells which sheet pixel was copied there. Bit 7 of blue keeps black out
-// of the sheet, leaving black to whatever a game draws with a pen.
+// pixel tells which sheet pixel was copied there.
 inline TSurface ProbeSheet(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      line[x] = qRgb(x & 0xff, y & 0xff, 0x80 | (x >> 8) | ((y >> 8) << 2));
+    for (int x = 0; x < image.width(); ++x) line[x] = ProbeColour(x, y);
   }
   return TSurface(image);
 }
