@@ -2,6 +2,7 @@
 # Measures the real program under Xvfb with a fresh HOME, over 5 runs:
 # launch to first painted board, resident memory 3 s later, CPU over 10 s idle.
 # Usage: tests/bench/startup.sh [program]   (default: build/release/bin/quadrillo)
+# MUSIC=off starts with the music switched off (a fresh HOME has it on).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 prog=${1:-$root/build/release/bin/quadrillo}
@@ -15,6 +16,10 @@ hz=$(getconf CLK_TCK)
 paint=(); rss=(); cpu=()
 for i in $(seq "$runs"); do
   home=$(mktemp -d)
+  if [ "${MUSIC:-on}" = off ]; then
+    mkdir -p "$home/.config/WobblixGames"
+    printf '[V1]\ncommon\\music=0\n' >"$home/.config/WobblixGames/Quadrillo.ini"
+  fi
   out=$(mktemp)
   start=$(date +%s%N)
   HOME=$home XDG_CONFIG_HOME=$home/.config DISPLAY=$disp QDRO_STARTUP_TRACE=1 "$prog" >"$out" 2>/dev/null &
