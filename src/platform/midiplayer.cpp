@@ -50,7 +50,13 @@ bool TMixerMidiPlayer::Open(const QString& path) {
     midi_.clear();
     return false;
   }
-  loading_ = std::async(std::launch::async, [this, name]() -> Mix_Music* {
+  name_ = name;
+  return true;
+}
+
+void TMixerMidiPlayer::StartLoading() {
+  loadStarted_ = true;
+  loading_ = std::async(std::launch::async, [this, name = name_]() -> Mix_Music* {
     if (!audio_.Ready()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(midi_.constData(), static_cast<int>(midi_.size()));
     Mix_Music* music = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
@@ -59,7 +65,6 @@ bool TMixerMidiPlayer::Open(const QString& path) {
     }
     return music;
   });
-  return true;
 }
 
 Mix_Music* TMixerMidiPlayer::Loaded() const {
@@ -70,6 +75,7 @@ Mix_Music* TMixerMidiPlayer::Loaded() const {
 }
 
 void TMixerMidiPlayer::Play() {
+  if (!loadStarted_ && !midi_.isEmpty()) StartLoading();
   Mix_Music* music = Loaded();
   if (!music) return;
   if (Mix_PlayingMusic()) {
@@ -88,6 +94,7 @@ void TMixerMidiPlayer::Close() {
   if (music_) Mix_FreeMusic(music_);
   music_ = nullptr;
   midi_.clear();
+  loadStarted_ = false;
 }
 
 void TMixerMidiPlayer::Pause() {

@@ -23,12 +23,13 @@ public:
   virtual bool IsPlaying() const = 0;
 };
 
-// MIDI through the mixer's synthesizer and a General MIDI soundfont. Loading
-// a piece reads the whole soundfont, so it happens on a thread of its own: the
-// window never waits for it, and a play request before it is done is dropped
-// (the music's keep-alive asks again). A file that cannot be read, is not MIDI
-// or will not load, no soundfont and no device all leave the player silent
-// and never playing.
+// MIDI through the mixer's synthesizer and a General MIDI soundfont. Opening
+// reads the file; the first play request loads it into the synthesizer, which
+// reads the whole soundfont, so that happens on a thread of its own and not
+// before the game needs the music. The window never waits for it: a play
+// request while it loads is dropped (the music's keep-alive asks again). A
+// file that cannot be read, is not MIDI or will not load, no soundfont and no
+// device all leave the player silent and never playing.
 class TMixerMidiPlayer : public TMidiPlayer {
 public:
   explicit TMixerMidiPlayer(TAudio& audio) : audio_(audio) {}
@@ -42,11 +43,14 @@ public:
   bool IsPlaying() const override;
 
 private:
+  void StartLoading();
   // The piece once it has loaded; null while loading and after a failure.
   _Mix_Music* Loaded() const;
 
   TAudio& audio_;
+  QString name_;
   QByteArray midi_;  // the file, read by the loader until it is done
+  bool loadStarted_ = false;
   mutable std::future<_Mix_Music*> loading_;
   mutable _Mix_Music* music_ = nullptr;
 };
