@@ -19,7 +19,9 @@ sleep 3
 libs=$(awk '$6 ~ /\.so/ {print $6}' /proc/$pid/maps | sort -u)
 kill $pid; wait $pid 2>/dev/null || true
 
-seeds=$(for lib in $libs; do dpkg -S "$lib" 2>/dev/null || true; done | cut -d: -f1 | sort -u)
+# With the merged /usr, dpkg may know a library under /lib rather than /usr/lib.
+owner() { dpkg -S "$1" 2>/dev/null || dpkg -S "${1#/usr}" 2>/dev/null || echo "unowned: $1" >&2; }
+seeds=$(for lib in $libs; do owner "$lib"; done | cut -d: -f1 | sort -u)
 if grep -q libSDL2_mixer <<<"$libs"; then seeds="$seeds timgm6mb-soundfont"; fi
 closure=$(apt-cache depends --recurse --installed --no-recommends --no-suggests \
             --no-conflicts --no-breaks --no-replaces --no-enhances $seeds 2>/dev/null |

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Measures the real program under Xvfb with a fresh HOME, over 5 runs:
-# launch to first painted board, resident memory 3 s later, CPU over 10 s idle.
+# launch to first painted board, resident memory 3 s later, CPU while idle.
 # Usage: tests/bench/startup.sh [program]   (default: build/release/bin/quadrillo)
-# MUSIC=off starts with the music switched off (a fresh HOME has it on).
+# MUSIC=off starts with the music switched off (a fresh HOME has it on);
+# IDLE=seconds sets the span of the CPU measurement.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 prog=${1:-$root/build/release/bin/quadrillo}
 runs=${RUNS:-5}
+idle=${IDLE:-10}
 disp=:$((90 + RANDOM % 100))
 Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -30,9 +32,9 @@ for i in $(seq "$runs"); do
   sleep 3
   rss+=( $(awk '/VmRSS/ {print $2}' /proc/$pid/status) )
   t0=$(awk '{print $14 + $15}' /proc/$pid/stat)
-  sleep 10
+  sleep "$idle"
   t1=$(awk '{print $14 + $15}' /proc/$pid/stat)
-  cpu+=( $(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * d / hz / 10}') )
+  cpu+=( $(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$idle" 'BEGIN {printf "%.2f", 100 * d / hz / s}') )
   kill $pid; wait $pid 2>/dev/null || true
   rm -rf "$home" "$out"
 done
@@ -40,4 +42,4 @@ median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1
 echo "runs: $runs"
 echo "first paint ms: ${paint[*]}  median $(median "${paint[@]}")"
 echo "RSS KiB after 3 s: ${rss[*]}  median $(median "${rss[@]}") ($(( $(median "${rss[@]}") / 1024 )) MiB)"
-echo "idle CPU % of one core over 10 s: ${cpu[*]}  median $(median "${cpu[@]}")"
+echo "idle CPU % of one core over $idle s: ${cpu[*]}  median $(median "${cpu[@]}")"
