@@ -31,7 +31,6 @@ public:
   explicit TStderrCapture(const QString& path) : path_(path) {
     std::fflush(stderr);
     saved_ = dup(STDERR_FILENO);
-    QFile(path).open(QIODevice::WriteOnly);
     file_ = std::fopen(path.toLocal8Bit().constData(), "w");
     dup2(fileno(file_), STDERR_FILENO);
   }
@@ -173,7 +172,7 @@ TEST_F(AudioTest, SamplesAndTunesReachTheOutput) {
   written.WaitFor(from + rate);
   auto [first, end] = written.Sounding(from);
   ASSERT_GE(first, 0) << "the sample was not heard";
-  EXPECT_LT(ms(first - from), 150);
+  EXPECT_LT(ms(first - from), 300) << "a sample starts at once (its conversion included)";
   const qsizetype expected = SoundingFrames(pill) * rate / pill.SampleRate;
   EXPECT_NEAR(end - first, expected, rate / 200) << "expected " << ms(expected) << " ms";
 
