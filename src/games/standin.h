@@ -22,7 +22,6 @@ protected:
 };
 
 using TStandInDevazo = TStandIn<gmDevazo>;
-using TStandInRuvuv = TStandIn<gmRuvuv>;
 using TStandInZidav = TStandIn<gmZidav>;
 
 }  // namespace qdro

@@ -5,6 +5,7 @@
 namespace qdro::replay {
 
 std::unique_ptr<TAdapter> MakeZeruAdapter(TFrame& frame);
+std::unique_ptr<TAdapter> MakeRuvuvAdapter(TFrame& frame);
 
 namespace {
 
@@ -15,6 +16,7 @@ struct TAdapterRow {
 
 const TAdapterRow kAdapters[] = {
     {"zeru", &MakeZeruAdapter},
+    {"ruvuv", &MakeRuvuvAdapter},
 };
 
 }  // namespace
