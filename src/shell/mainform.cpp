@@ -72,7 +72,7 @@ void TMainForm::FormCreate() {
   frame_.ModeScore.fill(0);
   frame_.RandomState = static_cast<uint32_t>(PerformanceCounter());
   frame_.Current()->Reinit();
-  waves_ = LoadWaveList();
+  waveOut_.Load(LoadWaveList());
   MidiBtn->setEnabled(music_.Start(frame_.ProgramDir));
   PlaceOverlays();
   frame_.State() = msFresh;
@@ -269,7 +269,7 @@ bool TMainForm::SoundOn() const {
 }
 
 void TMainForm::PlaySample(int n) {
-  if (n >= 1 && n <= kSampleCount) waveOut_.Play(waves_[n - 1]);
+  if (n >= 1 && n <= kSampleCount) waveOut_.Play(static_cast<std::size_t>(n - 1));
 }
 
 void TMainForm::Wait(uint32_t ms) {
