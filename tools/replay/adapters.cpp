@@ -4,6 +4,7 @@
 
 namespace qdro::replay {
 
+std::unique_ptr<TAdapter> MakeDevazoAdapter(TFrame& frame);
 std::unique_ptr<TAdapter> MakeZeruAdapter(TFrame& frame);
 
 namespace {
@@ -14,6 +15,7 @@ struct TAdapterRow {
 };
 
 const TAdapterRow kAdapters[] = {
+    {"devazo", &MakeDevazoAdapter},
     {"zeru", &MakeZeruAdapter},
 };
 
