@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "help/hh.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
 #include "shell/dialogset.h"
@@ -40,6 +41,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
+  HelpHook = std::make_unique<THookHelpSystem>(frame_.ProgramDir + QStringLiteral("qdro.chm"), QString(), 0);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -206,6 +208,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormClose() {
   Timer.stop();
+  HelpHook.reset();
   dialogs_->CloseHelp();
   WriteSettings(store_, CurrentSettings());
   closed_ = true;

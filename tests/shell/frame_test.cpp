@@ -34,6 +34,10 @@ protected:
   TFrame frame{host};
 };
 
+TEST_F(FrameTest, BuiltInDigitStripIsLinkedIn) {
+  EXPECT_EQ(frame.DigitStrip.Image().size(), QSize(121, 20));
+}
+
 TEST_F(FrameTest, ScoreBoxBlanksLeadingZerosAndKeepsTheLowSixDigits) {
   frame.DigitStrip = ProbeDigitStrip();
   const struct {
