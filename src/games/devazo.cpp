@@ -167,7 +167,8 @@ void Devazo::Paint() {
 }
 
 void Devazo::DrawCell(int a, int b) {
-  frame_.Canvas.CopyRect(CellX(a), CellY(b), frame_.BoardSheet, TileX(Cell(a, b)), kTileRowY, kCell, kCell);
+  frame_.Canvas.CopyRect(CellX(a), CellY(b), frame_.BoardSheet, TileX(Cell(a, b)), kTileRowY, kCell,
+                         kCell);
 }
 
 void Devazo::DrawCells() {

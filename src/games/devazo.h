@@ -17,11 +17,11 @@ class TFrame;
 // Settings.tmode.
 class Devazo : public TGame {
 public:
-  static constexpr int kStride = 9;       // cells per stored column
+  static constexpr int kStride = 9;  // cells per stored column
   static constexpr int kMaxColumns = 11;
   static constexpr int kPointsPerPill = 11;
   static constexpr int kFrames = devazo_sheet::kFrames;
-  static constexpr int kStepPixels = 4;   // per tick while rolling
+  static constexpr int kStepPixels = 4;  // per tick while rolling
 
   explicit Devazo(TFrame& frame);
 

@@ -22,12 +22,8 @@ constexpr int kPictureRowY = 365;
 constexpr int kMaskRowY = 397;
 
 // The tile of a cell with value v: v pills when v > 0, emptied after -v pills when v < 0.
-constexpr int TileIndex(int v) {
-  return v > 0 ? v + kFullTileShift : -v;
-}
+constexpr int TileIndex(int v) { return v > 0 ? v + kFullTileShift : -v; }
 
-constexpr int TileX(int v) {
-  return kCell * TileIndex(v);
-}
+constexpr int TileX(int v) { return kCell * TileIndex(v); }
 
 }  // namespace qdro::devazo_sheet

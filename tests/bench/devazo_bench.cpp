@@ -43,8 +43,9 @@ void BM_TickWhileRolling(benchmark::State& state) {
     bench.StartRoll();
     for (int i = 0; i < 8; ++i) bench.game.Tick();
   }
-  state.counters["per_tick"] = benchmark::Counter(static_cast<double>(state.iterations()) * 8,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_tick"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 8,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TickWhileRolling)->Unit(benchmark::kMicrosecond);
 

@@ -24,9 +24,7 @@ using TRows = std::vector<std::string>;
 // black under that quadrant and white elsewhere, so AND-then-OR leaves the
 // quadrant in the picture's colour and the rest of the cell as it was.
 constexpr int kQuadrant = 16;
-QRgb DevazoColour(int g) {
-  return qRgb(0x40 + g, 0x33, 0x11);
-}
+QRgb DevazoColour(int g) { return qRgb(0x40 + g, 0x33, 0x11); }
 
 TSurface ProbeSheet() {
   QImage image(512, 429, QImage::Format_RGB32);
@@ -51,9 +49,7 @@ QPoint SheetPos(QRgb p) {
   return {qRed(p) | ((qBlue(p) & 3) << 8), qGreen(p) | (((qBlue(p) >> 2) & 1) << 8)};
 }
 
-bool IsDevazo(QRgb p) {
-  return qGreen(p) == 0x33 && qBlue(p) == 0x11;
-}
+bool IsDevazo(QRgb p) { return qGreen(p) == 0x33 && qBlue(p) == 0x11; }
 
 // Where the DEVAZO's quadrant shows on the canvas, how many pixels it covers
 // and in which frame.
@@ -86,9 +82,7 @@ QRect Changed(const TSurface& canvas) {
   return changed;
 }
 
-int Value(char c) {
-  return c >= 'a' ? -(c - 'a' + 1) : c - '0';
-}
+int Value(char c) { return c >= 'a' ? -(c - 'a' + 1) : c - '0'; }
 
 // The generator as the rules use it, written out separately to pin the order
 // of the draws.
@@ -173,7 +167,8 @@ protected:
       for (int x = 0; x < 32; ++x) {
         const QRgb p = frame.Canvas.Pixel(r.x() + x, r.y() + y);
         if (IsDevazo(p)) continue;
-        ASSERT_EQ(SheetPos(p), tile + QPoint(x, y)) << "cell " << a << "," << b << " at " << x << "," << y;
+        ASSERT_EQ(SheetPos(p), tile + QPoint(x, y))
+            << "cell " << a << "," << b << " at " << x << "," << y;
       }
   }
 
@@ -257,20 +252,20 @@ TEST_F(DevazoTest, AMoveNeedsANeighbourWithPillsAndItsRollToEndOnTheField) {
     char Neighbour;
     bool Allowed;
   } cases[] = {
-      {{3, 2}, 1, 0, '3', true},   // lands on the last column
-      {{4, 2}, 1, 0, '3', false},  // only two cells left that way
-      {{4, 2}, 1, 0, '2', true},
-      {{6, 2}, 1, 0, '1', false},  // no neighbour at all
-      {{0, 0}, -1, 0, '1', false},
-      {{0, 0}, 0, -1, '1', false},
-      {{3, 2}, 0, -1, '2', true},  // to row 0
-      {{3, 2}, 0, -1, '3', false},
-      {{3, 2}, 0, 1, '2', true},   // to row 4
-      {{3, 2}, 0, 1, '3', false},
-      {{3, 2}, -1, 0, '3', true},  // to column 0
+      {{3, 2}, 1, 0, '3', true},    // lands on the last column
+      {{4, 2}, 1, 0, '3', false},   // only two cells left that way
+      {{4, 2}, 1, 0, '2', true},    // just fits
+      {{6, 2}, 1, 0, '1', false},   // no neighbour at all
+      {{0, 0}, -1, 0, '1', false},  // nor to the left
+      {{0, 0}, 0, -1, '1', false},  // nor above
+      {{3, 2}, 0, -1, '2', true},   // to row 0
+      {{3, 2}, 0, -1, '3', false},  // beyond row 0
+      {{3, 2}, 0, 1, '2', true},    // to row 4
+      {{3, 2}, 0, 1, '3', false},   // beyond row 4
+      {{3, 2}, -1, 0, '3', true},   // to column 0
       {{3, 2}, -1, 0, 'a', false},  // emptied: closed, whatever lies beyond
-      {{3, 2}, -1, 0, 'b', false},
-      {{3, 2}, 0, 1, 'a', false},
+      {{3, 2}, -1, 0, 'b', false},  // emptied after 2, though 2 would fit
+      {{3, 2}, 0, 1, 'a', false},   // emptied below
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "at " << c.Pos.x() << "," << c.Pos.y() << " towards " << c.Dx
@@ -434,14 +429,14 @@ TEST_F(DevazoTest, APressChoosesTheDirectionOfItsColumnOrRow) {
     int X, Y;
     QPoint Dir;
   } cases[] = {
-      {88 + 32 * 5 + 5, 86 + 64 + 5, {1, 0}},   // two cells to the right
-      {88 + 32 * 7 - 1, 86 + 64, {1, 0}},        // last pixel of the row
+      {88 + 32 * 5 + 5, 86 + 64 + 5, {1, 0}},  // two cells to the right
+      {88 + 32 * 7 - 1, 86 + 64, {1, 0}},      // last pixel of the row
       {88, 86 + 64 + 31, {-1, 0}},
       {88 + 96 + 31, 86, {0, -1}},
       {88 + 96, 86 + 32 * 5 - 1, {0, 1}},
-      {88 + 128 + 5, 86 + 96 + 5, {}},           // diagonal
-      {88 + 96 + 5, 86 + 64 + 5, {}},            // the DEVAZO's own cell
-      {87, 86 + 64 + 5, {}},                     // beside the field
+      {88 + 128 + 5, 86 + 96 + 5, {}},  // diagonal
+      {88 + 96 + 5, 86 + 64 + 5, {}},   // the DEVAZO's own cell
+      {87, 86 + 64 + 5, {}},            // beside the field
       {88 + 32 * 7, 86 + 64 + 5, {}},
       {88 + 96 + 5, 85, {}},
       {88 + 96 + 5, 86 + 32 * 5, {}},
@@ -497,7 +492,8 @@ TEST_F(DevazoTest, TheBeatSoundsEachTimeTheFrameCounterComesRoundToZero) {
 }
 
 TEST_F(DevazoTest, PaintShowsBackgroundAndEveryCellButLeavesTheDevazoToTheNextTick) {
-  Start(2, {"12345abcd", "e12345abc", "de12345ab", "cde12345a", "bcde12345", "abcde1234", "5abcde123"},
+  Start(2,
+        {"12345abcd", "e12345abc", "de12345ab", "cde12345a", "bcde12345", "abcde1234", "5abcde123"},
         {4, 3});
   game.Tick();  // a DEVAZO on the canvas that the paint must cover
   frame.TimeBonus = 0.7f;
@@ -548,9 +544,11 @@ TEST_F(DevazoTest, WhileRollingBothCellsAreCopiedTogetherInEachDirection) {
     for (int tick = 1; tick <= 7; ++tick) {
       frame.Canvas.Fill(Qt::magenta);
       game.Tick();
-      EXPECT_EQ(Changed(frame.Canvas), CellRect(3, 2) | CellRect(3 + c.Dir.x(), 2 + c.Dir.y())) << tick;
+      EXPECT_EQ(Changed(frame.Canvas), CellRect(3, 2) | CellRect(3 + c.Dir.x(), 2 + c.Dir.y()))
+          << tick;
       const TSeen seen = FindDevazo(frame.Canvas);
-      EXPECT_EQ(seen.Area, QRect(CellRect(3, 2).topLeft() + 4 * tick * c.Dir, QSize(16, 16))) << tick;
+      EXPECT_EQ(seen.Area, QRect(CellRect(3, 2).topLeft() + 4 * tick * c.Dir, QSize(16, 16)))
+          << tick;
       EXPECT_EQ(seen.Pixels, 256);
       EXPECT_EQ(seen.Frame, tick - 1);
       ExpectCellShowsTile(3, 2);
