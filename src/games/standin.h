@@ -21,7 +21,6 @@ protected:
   void RestoreUndo() override {}
 };
 
-using TStandInRuvuv = TStandIn<gmRuvuv>;
 using TStandInZidav = TStandIn<gmZidav>;
 
 }  // namespace qdro

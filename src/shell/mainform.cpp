@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "dialogs/gamepalette.h"
 #include "help/hh.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
@@ -49,6 +50,7 @@ void TMainForm::FormCreate() {
   setFont(UiFont(QStringLiteral("System"), 13));
   setWindowIcon(QIcon(QStringLiteral(":/media/icon32.png")));
   setAutoFillBackground(true);
+  setPalette(GamePalette());
   setFocusPolicy(Qt::StrongFocus);
   // The window previews every key, whichever of its controls has the focus.
   qApp->installEventFilter(this);
@@ -313,7 +315,7 @@ void TMainForm::MusicKeepAlive() {
 }
 
 void TMainForm::CreateDialogs() {
-  dialogs_ = std::make_unique<TDialogSet>(this, Language, store_);
+  dialogs_ = std::make_unique<TDialogSet>(this, Language, store_, [this] { ChangeMessages(); });
 }
 
 void TMainForm::CreateToolbar() {

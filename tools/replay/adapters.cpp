@@ -6,6 +6,7 @@ namespace qdro::replay {
 
 std::unique_ptr<TAdapter> MakeDevazoAdapter(TFrame& frame);
 std::unique_ptr<TAdapter> MakeZeruAdapter(TFrame& frame);
+std::unique_ptr<TAdapter> MakeRuvuvAdapter(TFrame& frame);
 
 namespace {
 
@@ -17,6 +18,7 @@ struct TAdapterRow {
 const TAdapterRow kAdapters[] = {
     {"devazo", &MakeDevazoAdapter},
     {"zeru", &MakeZeruAdapter},
+    {"ruvuv", &MakeRuvuvAdapter},
 };
 
 }  // namespace
