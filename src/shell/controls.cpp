@@ -2,7 +2,9 @@
 
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 namespace qdro {
 
@@ -14,18 +16,18 @@ int MouseButtonNumber(Qt::MouseButton button) {
   }
 }
 
-TPaintBox::TPaintBox(const TSurface& surface, QWidget* parent)
+TPaintBox::TPaintBox(TSurface& surface, QWidget* parent)
     : QWidget(parent), surface_(surface) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TPaintBox::Refresh() {
-  if (surface_.Changes() != shown_) update();
+  const QRect changed = surface_.TakeChangedArea();
+  if (!changed.isEmpty()) update(changed);
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
-  shown_ = surface_.Changes();
-  QPainter(this).drawImage(0, 0, surface_.Image());
+void TPaintBox::paintEvent(QPaintEvent* event) {
+  QPainter(this).drawImage(event->rect(), std::as_const(surface_).Image(), event->rect());
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
