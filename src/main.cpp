@@ -19,7 +19,6 @@ int main(int argc, char* argv[]) {
   qdro::TSystemTickClock clock;
   qdro::TMainForm form(QCoreApplication::applicationDirPath() + QLatin1Char('/'), store, clock);
   if (form.StartFailed()) return 1;
-  form.CreateDialogs();
   qdro::TraceFirstPaint(form.box);
   form.show();
   return app.exec();

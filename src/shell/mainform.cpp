@@ -103,7 +103,7 @@ void TMainForm::showEvent(QShowEvent* event) {
   // once the window is on screen.
   firstActivation_ = false;
   RestorePosition();
-  QTimer::singleShot(0, this, &TMainForm::FormActivate);
+  activationDue_ = true;
 }
 
 void TMainForm::RestorePosition() {
@@ -114,8 +114,9 @@ void TMainForm::RestorePosition() {
 }
 
 void TMainForm::FormActivate() {
-  dialogs_->ShowSplash();
-  if (Language == -1) dialogs_->ChooseLanguage();
+  CreateDialogs();
+  Dialogs().ShowSplash();
+  if (Language == -1) Dialogs().ChooseLanguage();
   ChangeMessages();
 }
 
@@ -137,7 +138,7 @@ void TMainForm::SwitchMode(int mode) {
 }
 
 bool TMainForm::MayDropBoard() {
-  return frame_.State() != msPlaying || dialogs_->AskNewGame() != 2;
+  return frame_.State() != msPlaying || Dialogs().AskNewGame() != 2;
 }
 
 void TMainForm::MixBtnMouseDown(int button) {
@@ -170,19 +171,19 @@ void TMainForm::HighScoreBtnClick() {
 }
 
 void TMainForm::TongueBtnClick() {
-  dialogs_->ChooseLanguage();
+  Dialogs().ChooseLanguage();
   ChangeMessages();
 }
 
 void TMainForm::HelpBtnClick() {
   SetTimerEnabled(false);
-  dialogs_->ShowHelp(Language == 1 ? 1 : 2);
+  Dialogs().ShowHelp(Language == 1 ? 1 : 2);
   SetTimerEnabled(true);
 }
 
 void TMainForm::InfoBtnClick() {
   SetTimerEnabled(false);
-  dialogs_->ShowAbout();
+  Dialogs().ShowAbout();
   SetTimerEnabled(true);
 }
 
@@ -200,7 +201,7 @@ void TMainForm::ExitBtnClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (dialogs_->AskEndGame() != 1) {
+  if (Dialogs().AskEndGame() != 1) {
     event->ignore();
     return;
   }
@@ -211,7 +212,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormClose() {
   Timer.stop();
   HelpHook.reset();
-  dialogs_->CloseHelp();
+  Dialogs().CloseHelp();
   WriteSettings(store_, CurrentSettings());
   closed_ = true;
 }
@@ -251,6 +252,12 @@ void TMainForm::boxPaint() {
 
 void TMainForm::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
+  // The first activation waits for the first paint, so that making the
+  // dialogs does not hold up the board's first appearance.
+  if (activationDue_) {
+    activationDue_ = false;
+    QTimer::singleShot(0, this, &TMainForm::FormActivate);
+  }
   // The score area: a black field in a lowered bevel.
   QPainter p(this);
   p.fillRect(276, 5, 117, 24, Qt::black);
@@ -298,16 +305,16 @@ void TMainForm::SetTimerEnabled(bool on) {
 
 void TMainForm::ShowDoneDialog() {
   RefreshBoxes();
-  dialogs_->ShowDone();
+  Dialogs().ShowDone();
 }
 
 void TMainForm::ShowNoMoveDialog() {
   RefreshBoxes();
-  dialogs_->ShowNoMove();
+  Dialogs().ShowNoMove();
 }
 
 void TMainForm::ShowHighscore(int32_t value) {
-  dialogs_->ShowHighscore(frame_.CurrentMode, frame_.Settings, value);
+  Dialogs().ShowHighscore(frame_.CurrentMode, frame_.Settings, value);
 }
 
 void TMainForm::MusicKeepAlive() {
@@ -315,6 +322,7 @@ void TMainForm::MusicKeepAlive() {
 }
 
 void TMainForm::CreateDialogs() {
+  if (dialogs_) return;
   dialogs_ = std::make_unique<TDialogSet>(this, Language, store_, [this] { ChangeMessages(); });
 }
 
@@ -410,6 +418,11 @@ void TMainForm::ChangeMessages() {
   setWindowTitle(Text(TText::Caption, l));
   RulesShape->setToolTip(RulesText(frame_.CurrentMode, l));
   PlaceOverlays();
+}
+
+TDialogSet& TMainForm::Dialogs() {
+  CreateDialogs();
+  return *dialogs_;
 }
 
 }  // namespace qdro

@@ -34,7 +34,8 @@ public:
   // Whether start-up failed (the message has been shown; the program ends).
   bool StartFailed() const { return startFailed_; }
   // The message dialogs, the high-score table and the small windows, made
-  // once after the window, in their fixed order.
+  // once after the window, in their fixed order: at the first activation, or
+  // by the first action that needs one before it.
   void CreateDialogs();
 
   TFrame& Frame() { return frame_; }
@@ -96,6 +97,7 @@ protected:
 private:
   void FormCreate();
   void FormActivate();
+  TDialogSet& Dialogs();
   void FormClose();
   void CreateToolbar();
   void CreateBoardArea();
@@ -122,6 +124,7 @@ private:
   std::unique_ptr<THookHelpSystem> HelpHook;
   bool startFailed_ = false;
   bool firstActivation_ = false;
+  bool activationDue_ = false;  // shown, but the first activation waits for its paint
   bool closed_ = false;
 };
 
