@@ -1,5 +1,6 @@
 #include "shell/mainform.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 #include "games/rizaz.h"
 #include "games/standin.h"
+#include "platform/bmpcheck.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
 #include "shell/dialogset.h"
@@ -30,22 +32,28 @@ constexpr std::array<QRect, kModeCount> kRulesArea{{
     {371, 244, 118, 76},
 }};
 
+// The least each game's sheet must hold for every region it copies from.
+constexpr std::array<QSize, kModeCount> kSheetSize{{{512, 429}, {916, 333}, {1014, 334}, {535, 333}}};
+
 }  // namespace
 
 TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickClock& clock)
-    : store_(store), clock_(clock), frame_(*this) {
+    : store_(store), clock_(clock), frame_(*this), saveWarning_(this, Language) {
   frame_.ProgramDir = programDir;
   games_[gmDevazo] = std::make_unique<TStandInGame>(frame_);
   games_[gmZeru] = std::make_unique<Rizaz>(frame_);
   games_[gmRuvuv] = std::make_unique<TStandInGame>(frame_);
   games_[gmZidav] = std::make_unique<TStandInGame>(frame_);
   for (int m = 0; m < kModeCount; ++m) frame_.Games[m] = games_[m].get();
+  store_.SetFailureHandler(
+      [this](const QString& file, const QString& reason) { saveWarning_.Failed(file, reason); });
   FormCreate();
+  // Keyboard preview: the window sees every key, whichever control has the focus.
+  qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() {
-  // The position is kept only for a run that ended through a confirmed close.
-  if (closed_) WriteWindowPosition(store_, frameGeometry(), isMinimized());
+  store_.SetFailureHandler({});
 }
 
 void TMainForm::FormCreate() {
@@ -88,7 +96,13 @@ void TMainForm::FormCreate() {
 }
 
 bool TMainForm::LoadSheet(int mode) {
-  return frame_.BoardSheet.LoadFromFile(frame_.ProgramDir + QStringLiteral("b%1.bmp").arg(mode + 1));
+  const QString path = frame_.ProgramDir + QStringLiteral("b%1.bmp").arg(mode + 1);
+  TSurface sheet;
+  if (!PictureFileIsWhole(path) || !sheet.LoadFromFile(path)) return false;
+  // A smaller sheet would leave parts of the board blank.
+  if (sheet.Width() < kSheetSize[mode].width() || sheet.Height() < kSheetSize[mode].height()) return false;
+  frame_.BoardSheet = std::move(sheet);
+  return true;
 }
 
 void TMainForm::PlaceOverlays() {
@@ -111,13 +125,21 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::RestorePosition() {
-  const auto saved = ReadWindowPosition(store_);
-  QRect placed(saved.value_or(QPoint(307, 271)), frameGeometry().size());
-  if (saved && screen()) placed = KeepOnDesktop(placed, screen()->virtualGeometry());
-  move(placed.topLeft());
+  move(ReadWindowPosition(store_).value_or(QPoint(307, 271)));
+  KeepFrameOnDesktop();
+}
+
+void TMainForm::KeepFrameOnDesktop() {
+  if (!screen()) return;
+  // The whole window, frame and caption included: those are known only once
+  // the window is on screen, so this runs again then.
+  const QRect outer = frameGeometry();
+  const QRect kept = KeepOnDesktop(outer, screen()->virtualGeometry());
+  if (kept != outer) move(kept.topLeft());
 }
 
 void TMainForm::FormActivate() {
+  KeepFrameOnDesktop();
   dialogs_->ShowSplash();
   if (Language == -1) dialogs_->ChooseLanguage();
   ChangeMessages();
@@ -127,20 +149,27 @@ void TMainForm::SwitchMode(int mode) {
   if (mode == frame_.CurrentMode) return;
   frame_.CurrentMode = static_cast<uint8_t>(mode);
   PlaceOverlays();
-  if (!LoadSheet(mode)) {
-    frame_.BoardSheet = TSurface(kBoardWidth, kBoardHeight);
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("b%1.bmp: ").arg(mode + 1) +
-                             (Language == 1 ? QStringLiteral("Datei fehlt oder ist unlesbar.")
-                                            : QStringLiteral("file missing or unreadable.")));
-  }
+  const bool sheetRead = LoadSheet(mode);
+  if (!sheetRead) frame_.BoardSheet = TSurface(kBoardWidth, kBoardHeight);
   if (frame_.State() == msNotDealt) {
     frame_.Current()->Reinit();
     frame_.State() = msFresh;
   }
+  if (!sheetRead) WarnUnreadableSheet(mode);
   ChangeMessages();
   boxPaint();
   RefreshBoxes();
+}
+
+void TMainForm::WarnUnreadableSheet(int mode) {
+  // Play waits while the warning is up, as behind every other message that
+  // is not a question.
+  SetTimerEnabled(false);
+  QMessageBox::warning(this, windowTitle(),
+                       QStringLiteral("b%1.bmp: ").arg(mode + 1) +
+                           (Language == 1 ? QStringLiteral("Datei fehlt oder ist unlesbar.")
+                                          : QStringLiteral("file missing or unreadable.")));
+  SetTimerEnabled(true);
 }
 
 bool TMainForm::MayDropBoard() {
@@ -229,8 +258,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormClose() {
   Timer.stop();
   dialogs_->CloseHelp();
-  WriteSettings(store_, CurrentSettings());
-  closed_ = true;
+  // One save of the whole set, the window's place included: a close that is
+  // cut short leaves the old set or the new one, never a mixture.
+  TStoreBatch batch;
+  WriteSettings(batch, CurrentSettings());
+  WriteWindowPosition(batch, frameGeometry(), isMinimized());
+  store_.Write(batch);
 }
 
 TShellSettings TMainForm::CurrentSettings() const {
@@ -248,6 +281,15 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     frame_.Current()->KeyDown(VirtualKey(event->key(), event->modifiers()));
     RefreshBoxes();
   }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::boxMouseDown(int x, int y) {
@@ -381,7 +423,11 @@ void TMainForm::CreateBoardArea() {
   glikshape = new TShape(this);
   glikshape->setGeometry(455, 49, 32, 32);
   RulesShape = new TShape(this);
-  glikshape->raise();
+  // The board's shapes lie over the board and under the toolbar: DEVAZO's
+  // rules area reaches up into the buttons' last row.
+  box->lower();
+  RulesShape->stackUnder(MixBtn);
+  glikshape->stackUnder(MixBtn);
 }
 
 void TMainForm::ConnectHandlers() {

@@ -12,6 +12,7 @@
 #include "shell/controls.h"
 #include "shell/frame.h"
 #include "shell/music.h"
+#include "shell/savewarning.h"
 #include "shell/settings.h"
 #include "shell/wavelist.h"
 
@@ -88,6 +89,7 @@ protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -97,7 +99,9 @@ private:
   void CreateToolbar();
   void CreateBoardArea();
   void ConnectHandlers();
+  // Reads the mode's sheet when the file is whole and large enough for the game.
   bool LoadSheet(int mode);
+  void WarnUnreadableSheet(int mode);
   void PlaceOverlays();
   // The confirmation that new board, size and colour changes ask while playing.
   bool MayDropBoard();
@@ -106,6 +110,7 @@ private:
   void TimerTimer();
   void RefreshBoxes();
   void RestorePosition();
+  void KeepFrameOnDesktop();
   TShellSettings CurrentSettings() const;
 
   TSettingsStore& store_;
@@ -117,9 +122,9 @@ private:
   TSilentMidiPlayer midiPlayer_;
   TMusic music_{midiPlayer_};
   std::unique_ptr<TDialogSet> dialogs_;
+  TSaveWarning saveWarning_;
   bool startFailed_ = false;
   bool firstActivation_ = false;
-  bool closed_ = false;
 };
 
 }  // namespace qdro
