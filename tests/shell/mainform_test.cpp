@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "games/rizaz.h"
+#include "savecounter.h"
 
 using namespace qdro;
 
@@ -31,12 +35,45 @@ std::vector<int> ZeruBoard(TMainForm& form) {
   return cells;
 }
 
-// A game that writes down the keys and clicks it gets.
+// Answers every modal window with Return while it lives, writing down the
+// text of each message box it answered. The answer is a separate timer event,
+// so that a window opened by answering another one is answered too.
+class TModalAnswerer {
+public:
+  TModalAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QPointer<QWidget> w = QApplication::activeModalWidget();
+      if (!w || pending_) return;
+      pending_ = true;
+      QTimer::singleShot(0, [this, w] {
+        pending_ = false;
+        if (!w) return;
+        if (auto* box = qobject_cast<QMessageBox*>(w.data())) Messages << box->text();
+        QTest::keyClick(w, Qt::Key_Return);
+      });
+    });
+    timer_.start(5);
+  }
+  QStringList Messages;
+
+private:
+  QTimer timer_;
+  bool pending_ = false;
+};
+
+// A game that writes down the keys and clicks it gets, and when it was dealt
+// and ticked.
 class TInputSpy : public TGame {
 public:
   std::vector<int> Keys;
   int Clicks = 0;
-  void Reinit() override {}
+  QStringList* Log = nullptr;
+  void Reinit() override {
+    if (Log) *Log << QStringLiteral("reinit");
+  }
+  void Tick() override {
+    if (Log && Log->value(Log->size() - 1) != QLatin1String("tick")) *Log << QStringLiteral("tick");
+  }
   void NewBoard() override {}
   void ChangeSize(int) override {}
   void Click(int, int) override { ++Clicks; }
@@ -64,6 +101,18 @@ class MainFormTest : public QObject {
       sheet.fill(QColor::fromHsv(60 * m, 200, 200));
       QVERIFY(sheet.save(name, "BMP"));
     }
+  }
+
+  // Leaves sheet m missing (how 0), cut off halfway through its pixels (1),
+  // or whole but too small for any game (2).
+  void SpoilSheet(int m, int how) {
+    const QString name = programDir_ + QStringLiteral("b%1.bmp").arg(m);
+    QFile::remove(name);
+    if (how == 0) return;
+    QImage sheet(how == 1 ? 1014 : 400, how == 1 ? 440 : 300, QImage::Format_RGB32);
+    sheet.fill(Qt::darkCyan);
+    QVERIFY(sheet.save(name, "BMP"));
+    if (how == 1) QVERIFY(QFile::resize(name, QFileInfo(name).size() / 2));
   }
 
   void SetStored(const char* name, const char* value) {
@@ -168,41 +217,72 @@ private slots:
     QCOMPARE(f.Frame().Canvas.Pixel(0, 0), QColor(Qt::magenta).rgb());
   }
 
+  // Presses arrive through the window, so whatever lies on top takes them.
   void colourShapeActsInZeruOnlyAndNeverReachesTheBoard() {
     auto run = Start();
     TMainForm& f = *run->Form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QWindow* window = f.windowHandle();
+    const QPoint colourShape(455 + 5, 49 + 5);
     TInputSpy spy;
     TGame* zeru = f.Frame().Games[gmZeru];
     f.Frame().Games[gmZeru] = &spy;
-    QTest::mouseClick(f.glikshape, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(f.RulesShape, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window, Qt::LeftButton, {}, colourShape);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(422 + 20, 77 + 100));  // ZERU's rules area
     QCOMPARE(spy.Clicks, 0);
     f.Frame().Games[gmZeru] = zeru;
-    QTest::mouseClick(f.glikshape, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window, Qt::LeftButton, {}, colourShape);
     QCOMPARE(f.Frame().Settings.gcmode, 4);  // 3 colours, one more
     QVERIFY(!f.glikshape->toolTip().isEmpty());
     f.SwitchMode(gmRuvuv);
+    f.Frame().Games[gmRuvuv] = &spy;
     QVERIFY(f.glikshape->toolTip().isEmpty());
-    QTest::mouseClick(f.glikshape, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window, Qt::LeftButton, {}, colourShape);
     QCOMPARE(f.Frame().Settings.gcmode, 4);
+    QCOMPARE(spy.Clicks, 0);
     QCOMPARE(f.RulesShape->geometry(), QRect(357, 212, 129, 110));
     f.hide();
   }
 
+  // DEVAZO's rules area reaches up into the toolbar's last pixel row; the
+  // buttons there still take their presses and show their own hints.
+  void toolbarStaysAboveTheRulesShape() {
+    SetStored("mode", "0");
+    auto run = Start();
+    TMainForm& f = *run->Form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    for (int x = 411; x < 481; ++x) QVERIFY2(f.childAt(x, 28) != f.RulesShape, qPrintable(QString::number(x)));
+    QSignalSpy pressed(f.HelpBtn, &QToolButton::pressed);
+    QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, QPoint(430, 28));
+    QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, QPoint(430, 200));  // off the button: no help
+    QCOMPARE(pressed.count(), 1);
+  }
+
+  // The window sees every key first, even with a toolbar button focused
+  // (a mode button would otherwise take the arrows to move between games).
   void keysReachDevazoOnly() {
     auto run = Start();
     TMainForm& f = *run->Form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QWindow* window = f.windowHandle();
     TInputSpy devazo;
     f.Frame().Games[gmDevazo] = &devazo;
-    QTest::keyClick(&f, Qt::Key_Left);
+    f.MixBtn->setFocus();
+    QTest::keyClick(window, Qt::Key_Left);
     QVERIFY(devazo.Keys.empty());
-    f.SwitchMode(gmDevazo);
-    QTest::keyClick(&f, Qt::Key_Left);
-    QTest::keyClick(&f, Qt::Key_8, Qt::KeypadModifier);
-    QTest::keyClick(&f, Qt::Key_Down);
-    QCOMPARE(devazo.Keys, (std::vector<int>{37, 104, 40}));
+    f.ModeBtn[gmDevazo]->click();
+    f.ModeBtn[gmDevazo]->setFocus();
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_8, Qt::KeypadModifier);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(devazo.Keys, (std::vector<int>{37, 104, 39, 40}));
+    QCOMPARE(f.Frame().CurrentMode, uint8_t(gmDevazo));
+    QVERIFY(f.ModeBtn[gmDevazo]->isChecked());
+    f.hide();
   }
 
   void textsFollowLanguageAndButtons() {
@@ -255,6 +335,110 @@ private slots:
     tune.close();
     QVERIFY(Start()->Form->MidiBtn->isEnabled());
     QVERIFY(tune.remove());
+  }
+
+  // Closing writes every setting and the window's place in one save.
+  void closeSavesTheWholeSetOnce() {
+    auto run = Start();
+    TMainForm& f = *run->Form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    TSaveCounter counter(storePath_);
+    AnswerNextModal(Qt::Key_Return);
+    f.ExitBtnClick();
+    QVERIFY(!f.isVisible());
+    QCOMPARE(counter.Saves(), 1);
+    TSettingsStore store(storePath_);
+    QCOMPARE(store.ReadString(QStringLiteral("common"), QStringLiteral("gcmode"), {}), QStringLiteral("3"));
+    QVERIFY(store.ValueExists(QStringLiteral("Common"), QStringLiteral("MainForm")));
+  }
+
+  // A store that cannot be written (its folder is a file) is named once per
+  // run: at the first high-score OK, and not again at the close.
+  void unsavableStoreIsToldOnce() {
+    QFile blocker(dir_.path() + QStringLiteral("/notafolder"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    storePath_ = blocker.fileName() + QStringLiteral("/store.ini");
+    auto run = Start();
+    TMainForm& f = *run->Form;
+    f.Language = 0;
+    TModalAnswerer answerer;
+    f.HighScoreBtnClick();  // Return is OK, which saves the table
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.ExitBtnClick();
+    QVERIFY(!f.isVisible());
+    const QStringList told = answerer.Messages.filter(storePath_);
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told[0].contains(QStringLiteral("cannot be saved")));
+  }
+
+  // A far stored position (near the integer limits) opens the whole window,
+  // frame included, on the desktop.
+  void farPositionOpensOnTheDesktop_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("far right, far down") << QStringLiteral("200,0,1,2147483647,2147483647,0,0");
+    QTest::newRow("far left, far up") << QStringLiteral("200,0,1,-2147483648,-2147483648,0,0");
+  }
+  void farPositionOpensOnTheDesktop() {
+    QFETCH(QString, stored);
+    TSettingsStore(storePath_).WriteString(QStringLiteral("Common"), QStringLiteral("MainForm"), stored);
+    auto run = Start();
+    TMainForm& f = *run->Form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTest::qWait(20);  // the first activation
+    QVERIFY2(f.screen()->virtualGeometry().contains(f.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(f.frameGeometry().x()).arg(f.frameGeometry().y())));
+    f.hide();
+  }
+
+  // A sheet that cannot serve its game, missing, cut short or too small, is
+  // noticed on a switch: the game is dealt before the warning opens, and its
+  // timer waits until the warning is answered.
+  void unusableSheetOnSwitch_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("missing") << 0;
+    QTest::newRow("cut short") << 1;
+    QTest::newRow("too small") << 2;
+  }
+  void unusableSheetOnSwitch() {
+    QFETCH(int, how);
+    SpoilSheet(1, how);
+    auto run = Start();
+    TMainForm& f = *run->Form;
+    QStringList log;
+    TInputSpy devazo;
+    devazo.Log = &log;
+    f.Frame().Games[gmDevazo] = &devazo;
+    QTimer::singleShot(0, [&log] {
+      QWidget* w = QApplication::activeModalWidget();
+      log << QStringLiteral("warning");
+      QTest::qWait(300);  // six timer periods
+      log << QStringLiteral("answered");
+      if (w) QTest::keyClick(w, Qt::Key_Return);
+    });
+    f.SwitchMode(gmDevazo);
+    QCOMPARE(log.mid(0, 3), QStringList({"reinit", "warning", "answered"}));
+    QCOMPARE(f.Frame().ModeState[gmDevazo], uint8_t(msFresh));
+    QTest::qWait(120);
+    QCOMPARE(log.value(3), QStringLiteral("tick"));  // and the timer runs again
+  }
+
+  void unusableSheetStopsTheStart_data() { unusableSheetOnSwitch_data(); }
+  void unusableSheetStopsTheStart() {
+    QFETCH(int, how);
+    SpoilSheet(2, how);
+    QString message;
+    QTimer::singleShot(0, [&message] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w) message = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+      if (w) QTest::keyClick(w, Qt::Key_Return);
+    });
+    auto run = Start();
+    QVERIFY(run->Form->StartFailed());
+    QCOMPARE(message, QStringLiteral("Not enough memory! Programm aborted."));
   }
 
   void missingSheetStopsTheStartAndWritesNothing() {
