@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "games/rizaz.h"
 #include "savecounter.h"
@@ -24,6 +25,20 @@ void AnswerNextModal(int key, int* seen = nullptr) {
     if (seen) ++*seen;
     QTest::keyClick(w, static_cast<Qt::Key>(key));
   });
+}
+
+// The contrast ratio of two colours, 1 to 21, from their relative luminance.
+double Contrast(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb c) {
+    const auto channel = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Columns of the ZERU board, for comparing deals.
@@ -335,6 +350,57 @@ private slots:
     tune.close();
     QVERIFY(Start()->Form->MidiBtn->isEnabled());
     QVERIFY(tune.remove());
+  }
+
+  // The new-board and size buttons act on the press and may ask first; the
+  // release then goes to the question. Answered, the button looks up again.
+  void pressButtonsLookReleasedAfterTheirQuestion() {
+    auto run = Start();
+    TMainForm& f = *run->Form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QWindow* window = f.windowHandle();
+    for (TGlyphButton* b : {f.MixBtn, f.SizeBtn}) {
+      f.Frame().ModeState[gmZeru] = msPlaying;
+      const QPoint at = b->geometry().center();
+      int asked = 0;
+      QTimer::singleShot(0, [&] {
+        QWidget* question = QApplication::activeModalWidget();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        if (question) ++asked;
+        if (question) QTest::keyClick(question, Qt::Key_Escape);
+      });
+      QTest::mousePress(window, Qt::LeftButton, {}, at);
+      QCOMPARE(asked, 1);
+      QVERIFY2(!b->isDown(), qPrintable(b->toolTip()));
+    }
+  }
+
+  // A toggle or mode button that is down sinks into the toolbar with an edge
+  // of at least 3:1 against it, with its glyph in either look (the music
+  // button shows its disabled glyph: there is no tune); up, it is flat.
+  void downButtonsAreUnmistakable() {
+    auto run = Start();
+    TMainForm& f = *run->Form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(!f.MidiBtn->isEnabled());
+    const auto edgeContrast = [&f](TGlyphButton* b) {
+      const QImage shot = f.grab().toImage();
+      const QRgb face = shot.pixel(174, 2);  // bare toolbar
+      const QRect r = b->geometry();
+      double worst = 21;
+      for (int i = 0; i < r.width(); ++i) worst = std::min(worst, Contrast(shot.pixel(r.left() + i, r.top()), face));
+      for (int i = 0; i < r.height(); ++i) worst = std::min(worst, Contrast(shot.pixel(r.left(), r.top() + i), face));
+      return worst;
+    };
+    for (TGlyphButton* b : {f.soundbtn, f.MidiBtn, f.ModeBtn[gmZeru]}) {
+      QVERIFY(b->isChecked());
+      QVERIFY2(edgeContrast(b) >= 3.0, qPrintable(b->toolTip()));
+    }
+    f.soundbtn->setChecked(false);
+    QVERIFY(edgeContrast(f.soundbtn) < 1.2);
+    f.hide();
   }
 
   // Closing writes every setting and the window's place in one save.
