@@ -8,12 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cmath>
 
 #include "games/rizaz.h"
+#include "colourcheck.h"
 #include "savecounter.h"
 
 using namespace qdro;
+using qdro::colourcheck::Contrast;
 
 namespace {
 
@@ -25,20 +26,6 @@ void AnswerNextModal(int key, int* seen = nullptr) {
     if (seen) ++*seen;
     QTest::keyClick(w, static_cast<Qt::Key>(key));
   });
-}
-
-// The contrast ratio of two colours, 1 to 21, from their relative luminance.
-double Contrast(QRgb a, QRgb b) {
-  const auto luminance = [](QRgb c) {
-    const auto channel = [](int v) {
-      const double s = v / 255.0;
-      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-  };
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Columns of the ZERU board, for comparing deals.
