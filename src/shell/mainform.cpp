@@ -8,12 +8,12 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "games/rizaz.h"
-#include "games/standin.h"
+#include "help/hh.h"
 #include "platform/bmpcheck.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
 #include "shell/dialogset.h"
+#include "shell/gametable.h"
 #include "shell/keymap.h"
 #include "shell/texts.h"
 
@@ -24,27 +24,15 @@ namespace {
 constexpr int kToolbarHeight = 33;
 const QString kMakerAddress = QStringLiteral("https://www.wobblixgames.example/");
 
-// Where the rules hint sits over each game's board picture, in window pixels.
-constexpr std::array<QRect, kModeCount> kRulesArea{{
-    {411, 28, 70, 270},
-    {422, 77, 68, 250},
-    {357, 212, 129, 110},
-    {371, 244, 118, 76},
-}};
-
-// The least each game's sheet must hold for every region it copies from.
-constexpr std::array<QSize, kModeCount> kSheetSize{{{512, 429}, {916, 333}, {1014, 334}, {535, 333}}};
-
 }  // namespace
 
 TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickClock& clock)
     : store_(store), clock_(clock), frame_(*this), saveWarning_(this, Language) {
   frame_.ProgramDir = programDir;
-  games_[gmDevazo] = std::make_unique<TStandInGame>(frame_);
-  games_[gmZeru] = std::make_unique<Rizaz>(frame_);
-  games_[gmRuvuv] = std::make_unique<TStandInGame>(frame_);
-  games_[gmZidav] = std::make_unique<TStandInGame>(frame_);
-  for (int m = 0; m < kModeCount; ++m) frame_.Games[m] = games_[m].get();
+  for (int m = 0; m < kModeCount; ++m) {
+    games_[m] = GameRow(m).Make(frame_);
+    frame_.Games[m] = games_[m].get();
+  }
   store_.SetFailureHandler(
       [this](const QString& file, const QString& reason) { saveWarning_.Failed(file, reason); });
   FormCreate();
@@ -57,6 +45,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
+  HelpHook = std::make_unique<THookHelpSystem>(frame_.ProgramDir + QStringLiteral("qdro.chm"), QString(), 0);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -96,20 +85,21 @@ void TMainForm::FormCreate() {
 }
 
 bool TMainForm::LoadSheet(int mode) {
-  const QString path = frame_.ProgramDir + QStringLiteral("b%1.bmp").arg(mode + 1);
+  const QString path = frame_.ProgramDir + QLatin1String(GameRow(mode).Sheet);
+  const QSize least = GameRow(mode).SheetSize;
   TSurface sheet;
   if (!PictureFileIsWhole(path) || !sheet.LoadFromFile(path)) return false;
   // A smaller sheet would leave parts of the board blank.
-  if (sheet.Width() < kSheetSize[mode].width() || sheet.Height() < kSheetSize[mode].height()) return false;
+  if (sheet.Width() < least.width() || sheet.Height() < least.height()) return false;
   frame_.BoardSheet = std::move(sheet);
   return true;
 }
 
 void TMainForm::PlaceOverlays() {
-  const QRect area = kRulesArea[frame_.CurrentMode];
-  RulesShape->setGeometry(area);
-  // The colour indicator's hint belongs to ZERU alone.
-  glikshape->setToolTip(frame_.CurrentMode == gmZeru ? Text(TText::ColoursHint, Language) : QString());
+  const TGameRow& row = GameRow(frame_.CurrentMode);
+  RulesShape->setGeometry(row.RulesArea);
+  // The colour indicator's hint belongs to the game with a colour count.
+  glikshape->setToolTip(row.Colours ? Text(TText::ColoursHint, Language) : QString());
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -151,10 +141,7 @@ void TMainForm::SwitchMode(int mode) {
   PlaceOverlays();
   const bool sheetRead = LoadSheet(mode);
   if (!sheetRead) frame_.BoardSheet = TSurface(kBoardWidth, kBoardHeight);
-  if (frame_.State() == msNotDealt) {
-    frame_.Current()->Reinit();
-    frame_.State() = msFresh;
-  }
+  frame_.DealIfNotDealt();
   if (!sheetRead) WarnUnreadableSheet(mode);
   ChangeMessages();
   boxPaint();
@@ -166,7 +153,7 @@ void TMainForm::WarnUnreadableSheet(int mode) {
   // is not a question.
   SetTimerEnabled(false);
   QMessageBox::warning(this, windowTitle(),
-                       QStringLiteral("b%1.bmp: ").arg(mode + 1) +
+                       QLatin1String(GameRow(mode).Sheet) + QStringLiteral(": ") +
                            (Language == 1 ? QStringLiteral("Datei fehlt oder ist unlesbar.")
                                           : QStringLiteral("file missing or unreadable.")));
   SetTimerEnabled(true);
@@ -176,37 +163,26 @@ bool TMainForm::MayDropBoard() {
   return frame_.State() != msPlaying || dialogs_->AskNewGame() != 2;
 }
 
-void TMainForm::ResetBoardRecord() {
-  frame_.Score() = 0;
-  frame_.scoreboxPaint();
-  frame_.State() = msFresh;
-}
-
 void TMainForm::MixBtnMouseDown(int button) {
   if (!MayDropBoard()) return;
-  if (button == 1) frame_.RandomState = frame_.ModeSeed[frame_.CurrentMode];
-  frame_.Current()->NewBoard();
-  ResetBoardRecord();
+  frame_.NewBoardPressed(button);
   RefreshBoxes();
 }
 
 void TMainForm::SizeBtnMouseDown(int button) {
   if (!MayDropBoard()) return;
-  frame_.Current()->ChangeSize(button);
-  ResetBoardRecord();
+  frame_.SizePressed(button);
   RefreshBoxes();
 }
 
 void TMainForm::glikshapeMouseDown(int button) {
-  if (frame_.CurrentMode != gmZeru || !MayDropBoard()) return;
-  frame_.Current()->ChangeColours(button);
-  ResetBoardRecord();
+  if (!GameRow(frame_.CurrentMode).Colours || !MayDropBoard()) return;
+  frame_.ColoursPressed(button);
   RefreshBoxes();
 }
 
 void TMainForm::OopsBtnClick() {
-  frame_.Current()->Undo();
-  frame_.scoreboxPaint();
+  frame_.UndoPressed();
   RefreshBoxes();
 }
 
@@ -257,6 +233,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormClose() {
   Timer.stop();
+  HelpHook.reset();
   dialogs_->CloseHelp();
   // One save of the whole set, the window's place included: a close that is
   // cut short leaves the old set or the new one, never a mixture.
@@ -277,10 +254,9 @@ TShellSettings TMainForm::CurrentSettings() const {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-  if (frame_.CurrentMode == gmDevazo) {
-    frame_.Current()->KeyDown(VirtualKey(event->key(), event->modifiers()));
-    RefreshBoxes();
-  }
+  if (!GameRow(frame_.CurrentMode).TakesKeys) return;
+  frame_.KeyPressed(VirtualKey(event->key(), event->modifiers()));
+  RefreshBoxes();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -293,7 +269,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::boxMouseDown(int x, int y) {
-  frame_.Current()->Click(x, y);
+  frame_.BoardPressed(x, y);
   RefreshBoxes();
 }
 
@@ -379,7 +355,7 @@ void TMainForm::CreateToolbar() {
     int Glyphs;
     int Width = 25;
   };
-  const std::array<TButtonLayout, 15> layouts{{
+  const std::array<TButtonLayout, 11> layouts{{
       {&MixBtn, 4, "glyph_mix", 2},
       {&OopsBtn, 28, "glyph_oops", 1},
       {&SizeBtn, 52, "glyph_size", 2},
@@ -387,10 +363,6 @@ void TMainForm::CreateToolbar() {
       {&MidiBtn, 100, "glyph_midi", 2},
       {&HighScoreBtn, 124, "glyph_highscore", 1},
       {&ExitBtn, 148, "glyph_exit", 1},
-      {&ModeBtn[gmDevazo], 176, "glyph_devazo", 1},
-      {&ModeBtn[gmZeru], 200, "glyph_rizaz", 1},
-      {&ModeBtn[gmRuvuv], 224, "glyph_ruvuv", 1},
-      {&ModeBtn[gmZidav], 248, "glyph_zidav", 1},
       {&TongueBtn, 394, "glyph_tongue", 1},
       {&HelpBtn, 418, "glyph_help", 1},
       {&InfoBtn, 442, "glyph_info", 1},
@@ -398,6 +370,10 @@ void TMainForm::CreateToolbar() {
   }};
   for (const TButtonLayout& s : layouts) {
     *s.Button = new TGlyphButton(this, QRect(s.Left, 4, s.Width, 25), QString::fromLatin1(s.Glyph), s.Glyphs);
+  }
+  for (int m = 0; m < kModeCount; ++m) {
+    ModeBtn[m] = new TGlyphButton(this, QRect(176 + 24 * m, 4, 25, 25),
+                                  QString::fromLatin1(GameRow(m).Glyph), 1);
   }
   soundbtn->setCheckable(true);
   MidiBtn->setCheckable(true);
@@ -458,10 +434,7 @@ void TMainForm::ChangeMessages() {
   MidiBtn->setToolTip(Text(MidiBtn->isChecked() ? TText::MusicOnHint : TText::MusicOffHint, l));
   HighScoreBtn->setToolTip(Text(TText::HighScoreHint, l));
   ExitBtn->setToolTip(Text(TText::ExitHint, l));
-  ModeBtn[gmDevazo]->setToolTip(Text(TText::DevazoHint, l));
-  ModeBtn[gmZeru]->setToolTip(Text(TText::RizazHint, l));
-  ModeBtn[gmRuvuv]->setToolTip(Text(TText::RuvuvHint, l));
-  ModeBtn[gmZidav]->setToolTip(Text(TText::ZidavHint, l));
+  for (int m = 0; m < kModeCount; ++m) ModeBtn[m]->setToolTip(Text(GameRow(m).Hint, l));
   TimeLabel->setText(Text(TText::ScoreCaption, l));
   TongueBtn->setToolTip(Text(TText::TongueHint, l));
   HelpBtn->setToolTip(Text(TText::HelpHint, l));

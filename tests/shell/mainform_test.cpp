@@ -12,6 +12,7 @@
 #include "games/rizaz.h"
 #include "colourcheck.h"
 #include "savecounter.h"
+#include "spygame.h"
 
 using namespace qdro;
 using qdro::colourcheck::Contrast;
@@ -63,26 +64,14 @@ private:
   bool pending_ = false;
 };
 
-// A game that writes down the keys and clicks it gets, and when it was dealt
-// and ticked.
-class TInputSpy : public TGame {
-public:
-  std::vector<int> Keys;
-  int Clicks = 0;
-  QStringList* Log = nullptr;
-  void Reinit() override {
-    if (Log) *Log << QStringLiteral("reinit");
+// The entries of a spy's log that start with what.
+std::vector<std::string> Entries(const std::vector<std::string>& log, const std::string& what) {
+  std::vector<std::string> found;
+  for (const std::string& entry : log) {
+    if (entry.rfind(what, 0) == 0) found.push_back(entry);
   }
-  void Tick() override {
-    if (Log && Log->value(Log->size() - 1) != QLatin1String("tick")) *Log << QStringLiteral("tick");
-  }
-  void NewBoard() override {}
-  void ChangeSize(int) override {}
-  void Click(int, int) override { ++Clicks; }
-  void KeyDown(uint16_t key) override { Keys.push_back(key); }
-  void Paint() override {}
-  void Undo() override {}
-};
+  return found;
+}
 
 }  // namespace
 
@@ -227,22 +216,24 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QWindow* window = f.windowHandle();
     const QPoint colourShape(455 + 5, 49 + 5);
-    TInputSpy spy;
+    std::vector<std::string> log;
+    TSpyGame spy(f.Frame(), gmZeru, log);
     TGame* zeru = f.Frame().Games[gmZeru];
     f.Frame().Games[gmZeru] = &spy;
     QTest::mouseClick(window, Qt::LeftButton, {}, colourShape);
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(422 + 20, 77 + 100));  // ZERU's rules area
-    QCOMPARE(spy.Clicks, 0);
+    QVERIFY(Entries(log, "Click").empty());
     f.Frame().Games[gmZeru] = zeru;
     QTest::mouseClick(window, Qt::LeftButton, {}, colourShape);
-    QCOMPARE(f.Frame().Settings.gcmode, 4);  // 3 colours, one more
+    QCOMPARE(f.Frame().Settings.gcmode, 5);  // 3 colours, one more for each press
     QVERIFY(!f.glikshape->toolTip().isEmpty());
     f.SwitchMode(gmRuvuv);
-    f.Frame().Games[gmRuvuv] = &spy;
+    TSpyGame ruvuv(f.Frame(), gmRuvuv, log);
+    f.Frame().Games[gmRuvuv] = &ruvuv;
     QVERIFY(f.glikshape->toolTip().isEmpty());
     QTest::mouseClick(window, Qt::LeftButton, {}, colourShape);
-    QCOMPARE(f.Frame().Settings.gcmode, 4);
-    QCOMPARE(spy.Clicks, 0);
+    QCOMPARE(f.Frame().Settings.gcmode, 5);
+    QVERIFY(Entries(log, "Click").empty());
     QCOMPARE(f.RulesShape->geometry(), QRect(357, 212, 129, 110));
     f.hide();
   }
@@ -270,18 +261,19 @@ private slots:
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QWindow* window = f.windowHandle();
-    TInputSpy devazo;
+    std::vector<std::string> log;
+    TSpyGame devazo(f.Frame(), gmDevazo, log);
     f.Frame().Games[gmDevazo] = &devazo;
     f.MixBtn->setFocus();
     QTest::keyClick(window, Qt::Key_Left);
-    QVERIFY(devazo.Keys.empty());
+    QVERIFY(Entries(log, "Key").empty());
     f.ModeBtn[gmDevazo]->click();
     f.ModeBtn[gmDevazo]->setFocus();
     QTest::keyClick(window, Qt::Key_Left);
     QTest::keyClick(window, Qt::Key_8, Qt::KeypadModifier);
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Down);
-    QCOMPARE(devazo.Keys, (std::vector<int>{37, 104, 39, 40}));
+    QCOMPARE(Entries(log, "Key"), (std::vector<std::string>{"Key 37", "Key 104", "Key 39", "Key 40"}));
     QCOMPARE(f.Frame().CurrentMode, uint8_t(gmDevazo));
     QVERIFY(f.ModeBtn[gmDevazo]->isChecked());
     f.hide();
@@ -461,22 +453,26 @@ private slots:
     SpoilSheet(1, how);
     auto run = Start();
     TMainForm& f = *run->Form;
-    QStringList log;
-    TInputSpy devazo;
-    devazo.Log = &log;
+    std::vector<std::string> log;
+    TSpyGame devazo(f.Frame(), gmDevazo, log);
     f.Frame().Games[gmDevazo] = &devazo;
     QTimer::singleShot(0, [&log] {
       QWidget* w = QApplication::activeModalWidget();
-      log << QStringLiteral("warning");
+      log.push_back("Warning");
       QTest::qWait(300);  // six timer periods
-      log << QStringLiteral("answered");
+      log.push_back("Answered");
       if (w) QTest::keyClick(w, Qt::Key_Return);
     });
     f.SwitchMode(gmDevazo);
-    QCOMPARE(log.mid(0, 3), QStringList({"reinit", "warning", "answered"}));
-    QCOMPARE(f.Frame().ModeState[gmDevazo], uint8_t(msFresh));
     QTest::qWait(120);
-    QCOMPARE(log.value(3), QStringLiteral("tick"));  // and the timer runs again
+    QStringList seen;  // deals, ticks and the warning, each run of ticks once
+    for (const std::string& e : log) {
+      if (e == "Paint" || e == "BeforeSeed" || (e == "Tick" && !seen.empty() && seen.back() == "Tick")) continue;
+      seen << QString::fromStdString(e);
+    }
+    // Dealt before the warning opened, no tick while it was up, and the timer runs again.
+    QCOMPARE(seen, QStringList({"Deal", "Warning", "Answered", "Tick"}));
+    QCOMPARE(f.Frame().ModeState[gmDevazo], uint8_t(msFresh));
   }
 
   void unusableSheetStopsTheStart_data() { unusableSheetOnSwitch_data(); }
