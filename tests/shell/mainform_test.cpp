@@ -464,7 +464,7 @@ private slots:
       if (w) QTest::keyClick(w, Qt::Key_Return);
     });
     f.SwitchMode(gmDevazo);
-    QTest::qWait(120);
+    QTRY_VERIFY(std::find(log.begin(), log.end(), "Tick") != log.end());
     QStringList seen;  // deals, ticks and the warning, each run of ticks once
     for (const std::string& e : log) {
       if (e == "Paint" || e == "BeforeSeed" || (e == "Tick" && !seen.empty() && seen.back() == "Tick")) continue;
