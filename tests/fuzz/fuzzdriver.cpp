@@ -29,7 +29,7 @@ namespace {
 
 using TInput = std::vector<uint8_t>;
 
-// Tokens that the readers treat specially, spliced in as a whole.
+// Tokens that mean something to the readers, spliced in whole.
 const char* const kTokens[] = {
     "-1",  "0", "2147483647", "-2147483648", "4294967296", "99999999999", "1e309", "-0", ",", ";",
     "\n", "\r\n", "=", "[", "]", "\"", "\\", "/", "%", "@Variant(", "@ByteArray(", "{", "}", ":",
