@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "dialogs/gamepalette.h"
 #include "help/hh_funcs.h"
 #include "platform/painttrace.h"
 #include "platform/settingsstore.h"
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
   // that reaches the screen at once under X11, not under Wayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  // Hints and message boxes too keep the game's colours under a dark desktop scheme.
+  QApplication::setPalette(qdro::GamePalette());
   const qdro::THhFuncs hhFuncs(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
   qdro::TSettingsStore store;
   qdro::TSystemTickClock clock;

@@ -22,6 +22,5 @@ protected:
 };
 
 using TStandInDevazo = TStandIn<gmDevazo>;
-using TStandInZidav = TStandIn<gmZidav>;
 
 }  // namespace qdro

@@ -5,6 +5,7 @@
 #include "games/rizaz.h"
 #include "games/ruvuv.h"
 #include "games/standin.h"
+#include "games/zidav.h"
 
 namespace qdro {
 
@@ -39,7 +40,7 @@ const std::array<TGameRow, kModeCount> kGameTable{{
      false, false, true, &Make<Ruvuv>},
     {"zidav", "b4.bmp", {535, 333}, "glyph_zidav", TText::ZidavHint, {371, 244, 118, 76},
      {&TGameSettings::smode, "smode", 5, 4, 8}, {}, 's', 1,
-     false, false, false, &Make<TStandInZidav>},
+     false, false, false, &Make<Zidav>},
 }};
 
 int ModeNamed(const QString& name) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "dialogs/gamepalette.h"
 #include "help/hh.h"
 #include "platform/bmpcheck.h"
 #include "platform/browser.h"
@@ -53,6 +54,7 @@ void TMainForm::FormCreate() {
   setFont(UiFont(QStringLiteral("System"), 13));
   setWindowIcon(QIcon(QStringLiteral(":/media/icon32.png")));
   setAutoFillBackground(true);
+  setPalette(GamePalette());
   // The window previews every key; no control takes the focus from it.
   setFocusPolicy(Qt::StrongFocus);
   const TShellSettings s = ReadSettings(store_);
@@ -75,7 +77,7 @@ void TMainForm::FormCreate() {
   frame_.ModeScore.fill(0);
   frame_.RandomState = static_cast<uint32_t>(PerformanceCounter());
   frame_.Current()->Reinit();
-  waves_ = LoadWaveList();
+  waveOut_.Load(LoadWaveList());
   MidiBtn->setEnabled(music_.Start(frame_.ProgramDir));
   PlaceOverlays();
   frame_.State() = msFresh;
@@ -307,7 +309,7 @@ bool TMainForm::SoundOn() const {
 }
 
 void TMainForm::PlaySample(int n) {
-  if (n >= 1 && n <= kSampleCount) waveOut_.Play(waves_[n - 1]);
+  if (n >= 1 && n <= kSampleCount) waveOut_.Play(static_cast<std::size_t>(n - 1));
 }
 
 void TMainForm::Wait(uint32_t ms) {
@@ -344,7 +346,7 @@ void TMainForm::MusicKeepAlive() {
 }
 
 void TMainForm::CreateDialogs() {
-  dialogs_ = std::make_unique<TDialogSet>(this, Language, store_);
+  dialogs_ = std::make_unique<TDialogSet>(this, Language, store_, [this] { ChangeMessages(); });
 }
 
 void TMainForm::CreateToolbar() {

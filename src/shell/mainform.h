@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "platform/audio.h"
+#include "platform/midiplayer.h"
 #include "platform/settingsstore.h"
 #include "platform/tickclock.h"
 #include "platform/waveout.h"
@@ -117,9 +119,9 @@ private:
   TTickClock& clock_;
   TFrame frame_;
   std::array<std::unique_ptr<TGame>, kModeCount> games_;
-  TWaveList waves_;
-  TWaveOut waveOut_;
-  TSilentMidiPlayer midiPlayer_;
+  TAudio audio_;
+  TWaveOut waveOut_{audio_};
+  TMixerMidiPlayer midiPlayer_{audio_};
   TMusic music_{midiPlayer_};
   std::unique_ptr<TDialogSet> dialogs_;
   std::unique_ptr<THookHelpSystem> HelpHook;

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "probesheet.h"
 #include "recordinghost.h"
+#include "referencelcg.h"
 #include "shell/frame.h"
 
 namespace qdro {
@@ -19,15 +21,6 @@ namespace {
 using TGrid = std::vector<std::string>;
 
 constexpr QRgb kBlack = 0xff000000u;
-
-QRgb Enc(int x, int y) {
-  return qRgb(x & 0xff, y & 0xff, 0x80 | (x >> 8) | ((y >> 8) << 2));
-}
-
-QPoint SheetPos(QRgb p) {
-  if ((qBlue(p) & 0x80) == 0) return {-1, -1};
-  return {qRed(p) | ((qBlue(p) & 3) << 8), qGreen(p) | (((qBlue(p) >> 2) & 1) << 8)};
-}
 
 // Every pixel encodes its own sheet position (bit 7 of blue keeps it from being
 // black or white), except where the raster ops need black and white: object
@@ -41,29 +34,17 @@ TSurface ProbeSheet() {
     for (int x = 0; x < image.width(); ++x) {
       const bool left = (x - 600) % 40 < 20;
       if (x >= 600 && x < 640 && y < 240) {
-        line[x] = left ? Enc(x, y) : kBlack;
+        line[x] = left ? ProbeColour(x, y) : kBlack;
       } else if (x >= 640 && x < 680 && y < 240) {
         line[x] = left ? kBlack : qRgb(255, 255, 255);
       } else if (x >= 640 && x < 680 && y < 280) {
         line[x] = y - 240 < 30 ? qRgb(255, 255, 255) : kBlack;
       } else {
-        line[x] = Enc(x, y);
+        line[x] = ProbeColour(x, y);
       }
     }
   }
   return TSurface(image);
-}
-
-// The sheet position a w x h block of the canvas was copied from in one piece,
-// or (-1, -1) when the block is not one unbroken copy.
-QPoint BlockSource(const TSurface& canvas, int x, int y, int w, int h) {
-  const QPoint origin = SheetPos(canvas.Pixel(x, y));
-  for (int dy = 0; dy < h; ++dy) {
-    for (int dx = 0; dx < w; ++dx) {
-      if (SheetPos(canvas.Pixel(x + dx, y + dy)) != origin + QPoint(dx, dy)) return {-1, -1};
-    }
-  }
-  return origin;
 }
 
 int Left(int n) { return 172 - 21 * n; }
@@ -132,8 +113,8 @@ protected:
       for (int dx = 0; dx < 40; ++dx) {
         const int pieceX = 701 + Inset(n) + 42 * col + dx;
         const int pieceY = 21 + Inset(n) + 42 * row + dy;
-        QRgb want = v != 0 && dx < 20 ? Enc(600 + dx, 40 * (std::abs(v) - 1) + dy)
-                                      : Enc(pieceX, pieceY);
+        QRgb want = v != 0 && dx < 20 ? ProbeColour(600 + dx, 40 * (std::abs(v) - 1) + dy)
+                                      : ProbeColour(pieceX, pieceY);
         if (highlighted) want = ~want | kBlack;
         if (v < 0 && dy >= 30) want = kBlack;
         if (frame.Canvas.Pixel(x0 + dx, y0 + dy) != want) return false;
@@ -190,22 +171,13 @@ protected:
   Ruvuv game{frame};
 };
 
-// The generator as the rules use it, written out separately to pin the order of draws.
-struct TLcg {
-  uint32_t State;
-  int Below(uint32_t n) {
-    State = State * 134775813u + 1u;
-    return static_cast<int>((static_cast<uint64_t>(State) * n) >> 32);
-  }
-};
-
 TEST_F(RuvuvTest, ReinitDrawsTheKindThenStoresTheSeedThenFillsColumnByColumn) {
   frame.RandomState = 0xdeadbeef;
   frame.Score() = 70;
   frame.BonusClock = 4;
   frame.Settings.imode = 5;
   game.Reinit();
-  TLcg lcg{0xdeadbeef};
+  TReferenceLcg lcg{0xdeadbeef};
   EXPECT_EQ(game.SelectedKind(), lcg.Below(6) + 1);
   EXPECT_EQ(frame.ModeSeed[gmRuvuv], lcg.State);
   ASSERT_EQ(game.Size(), 5);

@@ -6,6 +6,7 @@ namespace qdro::replay {
 
 std::unique_ptr<TAdapter> MakeZeruAdapter(TFrame& frame);
 std::unique_ptr<TAdapter> MakeRuvuvAdapter(TFrame& frame);
+std::unique_ptr<TAdapter> MakeZidavAdapter(TFrame& frame);
 
 namespace {
 
@@ -17,6 +18,7 @@ struct TAdapterRow {
 const TAdapterRow kAdapters[] = {
     {"zeru", &MakeZeruAdapter},
     {"ruvuv", &MakeRuvuvAdapter},
+    {"zidav", &MakeZidavAdapter},
 };
 
 }  // namespace
