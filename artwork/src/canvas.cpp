@@ -152,7 +152,7 @@ void glassPanel(QPainter& p, const QRectF& r, QColor tint, double radius) {
   p.restore();
 }
 
-void bevelTile(QPainter& p, const QRectF& r, QColor base, double radius) {
+void bevelTile(QPainter& p, const QRectF& r, QColor base, double radius, double gloss) {
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(shade(base, 0.55));
@@ -164,10 +164,10 @@ void bevelTile(QPainter& p, const QRectF& r, QColor base, double radius) {
   g.setColorAt(1, shade(base, 0.8));
   p.setBrush(g);
   p.drawRoundedRect(inner, radius - 1, radius - 1);
-  QLinearGradient gloss(inner.topLeft(), QPointF(inner.left(), inner.center().y()));
-  gloss.setColorAt(0, QColor(255, 255, 255, 110));
-  gloss.setColorAt(1, QColor(255, 255, 255, 0));
-  p.setBrush(gloss);
+  QLinearGradient shine(inner.topLeft(), QPointF(inner.left(), inner.center().y()));
+  shine.setColorAt(0, QColor(255, 255, 255, static_cast<int>(110 * gloss)));
+  shine.setColorAt(1, QColor(255, 255, 255, 0));
+  p.setBrush(shine);
   p.drawRoundedRect(inner.adjusted(1.5, 1, -1.5, -inner.height() * 0.45), radius - 2,
                     radius - 2);
   p.restore();

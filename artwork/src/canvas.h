@@ -68,8 +68,9 @@ void vignette(QPainter& p, const QRectF& r, int strength);
 // A rounded, translucent panel with a light rim, used for the rules legends.
 void glassPanel(QPainter& p, const QRectF& r, QColor tint, double radius = 8);
 
-// A rounded tile with a bevel: light top-left, dark bottom-right, gradient body.
-void bevelTile(QPainter& p, const QRectF& r, QColor base, double radius);
+// A rounded tile with a bevel: light top-left, dark bottom-right, gradient body,
+// and a gloss over its upper half (gloss 1 = full strength).
+void bevelTile(QPainter& p, const QRectF& r, QColor base, double radius, double gloss = 1.0);
 
 // A small arrow from a to b with a filled head.
 void arrow(QPainter& p, QPointF a, QPointF b, QColor colour, double width = 1.6);

@@ -23,18 +23,43 @@ struct BrickLook {
   Shape shape;
 };
 
+// Each colour has a lightness of its own, at least about 5 L* apart from every
+// other, also as people with red-green or blue-yellow colour blindness see it:
+// the bricks stay apart by lightness alone, and the symbols tell them apart
+// besides.
 const std::array<BrickLook, 9> kBricks{{
-    {QColor(222, 52, 60), Shape::Heart},
-    {QColor(245, 140, 30), Shape::Circle},
-    {QColor(240, 205, 40), Shape::Star},
-    {QColor(70, 180, 70), Shape::Triangle},
-    {QColor(30, 175, 170), Shape::Hexagon},
-    {QColor(50, 105, 225), Shape::Diamond},
-    {QColor(140, 75, 200), Shape::Crescent},
-    {QColor(235, 100, 175), Shape::Plus},
-    {QColor(175, 180, 190), Shape::Square},
+    {QColor(191, 24, 29), Shape::Heart},
+    {QColor(226, 165, 34), Shape::Circle},
+    {QColor(255, 255, 110), Shape::Star},
+    {QColor(142, 242, 110), Shape::Triangle},
+    {QColor(14, 91, 102), Shape::Hexagon},
+    {QColor(102, 117, 228), Shape::Diamond},
+    {QColor(56, 24, 138), Shape::Crescent},
+    {QColor(231, 118, 208), Shape::Plus},
+    {QColor(192, 195, 206), Shape::Square},
 }};
 
+QColor mixed(QColor a, QColor b, double t) {
+  return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                          static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+double relativeLuminance(QColor c) {
+  const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// A symbol face near white on a dark brick and near black on a light one,
+// tinted with the brick's colour: well above 3:1 against it, gloss included.
+// Above a luminance of 0.18 black stands out more than white does.
+QColor symbolFace(QColor brick) {
+  return relativeLuminance(brick) > 0.18 ? mixed(brick, QColor(20, 10, 0), 0.82) : mixed(brick, Qt::white, 0.94);
+}
+
+// The colour count on a gold tile, in the tile's own colours only: the board's
+// colours are dealt at random, so coloured dots would name colours it does not
+// have. The tile also flashes over removed bricks.
 QImage colourTile(int k) {
   return supersampled(kCell, kCell, [&](QPainter& p) {
     const QRectF r(0, 0, kCell, kCell);
@@ -44,9 +69,9 @@ QImage colourTile(int k) {
     for (int i = 0; i < k; ++i) {
       const double a = -M_PI / 2 + i * 2 * M_PI / k;
       const QPointF at(c.x() + 11 * std::cos(a), c.y() + 11 * std::sin(a));
-      p.setPen(QPen(QColor(60, 40, 10, 170), 0.7));
-      p.setBrush(kBricks[static_cast<std::size_t>(i)].colour);
-      p.drawEllipse(at, 3, 3);
+      p.setPen(QPen(QColor(255, 246, 210), 0.8));
+      p.setBrush(QColor(120, 70, 10));
+      p.drawEllipse(at, 2.6, 2.6);
     }
     plainText(p, QString::number(k), letterFont(15), QRectF(9, 9, 14, 14), QColor(90, 45, 0));
   });
@@ -161,10 +186,10 @@ QImage brickTile(int s, int size) {
   const double k = size / 32.0;
   return supersampled(size, size, [&](QPainter& p) {
     p.scale(k, k);
-    bevelTile(p, QRectF(1, 1, 30, 30), b.colour, 6);
+    // A softer gloss, so the symbol's top stands out from it as well.
+    bevelTile(p, QRectF(1, 1, 30, 30), b.colour, 6, 0.6);
     const QPainterPath sym = shapePath(b.shape, QRectF(9, 9, 14, 14));
-    const bool light = qGray(b.colour.rgb()) > 150;  // yellow and grey take a dark symbol
-    embossShape(p, sym, light ? shade(b.colour, 0.62) : shade(b.colour, 1.6));
+    embossShape(p, sym, symbolFace(b.colour));
     p.setPen(QPen(shade(b.colour, 0.5), 0.7));
     p.setBrush(Qt::NoBrush);
     p.drawPath(sym);

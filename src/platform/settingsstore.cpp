@@ -1,5 +1,8 @@
 #include "platform/settingsstore.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 
@@ -11,7 +14,37 @@ QString keyOf(const QString& section, const QString& name) {
   return QStringLiteral("V1/") + section.toLower() + QLatin1Char('/') + name;
 }
 
+// The settings reader only says that a save failed; the player is told why,
+// so the same steps are tried again here without keeping anything.
+QString WhyNotWritable(const QString& path) {
+  const QFileInfo file(path);
+  if (!QDir().mkpath(file.absolutePath())) {
+    return QStringLiteral("cannot create the folder %1").arg(file.absolutePath());
+  }
+  QSaveFile probe(path);
+  if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
+  probe.cancelWriting();
+  if (file.exists() && !file.isWritable()) return QStringLiteral("the file is read-only");
+  return QStringLiteral("the file could not be written");
+}
+
 }  // namespace
+
+void TStoreBatch::WriteString(const QString& section, const QString& name, const QString& value) {
+  items_.push_back({keyOf(section, name), value});
+}
+
+void TStoreBatch::WriteInteger(const QString& section, const QString& name, int value) {
+  WriteString(section, name, QString::number(value));
+}
+
+void TStoreBatch::WriteBool(const QString& section, const QString& name, bool value) {
+  WriteInteger(section, name, value ? 1 : 0);
+}
+
+void TStoreBatch::DeleteValue(const QString& section, const QString& name) {
+  items_.push_back({keyOf(section, name), std::nullopt});
+}
 
 TSettingsStore::TSettingsStore()
     : path_(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("WobblixGames"),
@@ -45,11 +78,26 @@ bool TSettingsStore::ValueExists(const QString& section, const QString& name) co
   return QSettings(path_, QSettings::IniFormat).contains(keyOf(section, name));
 }
 
+bool TSettingsStore::Write(const TStoreBatch& batch) {
+  QSettings s(path_, QSettings::IniFormat);
+  for (const TStoreBatch::TItem& item : batch.items_) {
+    if (item.Value) {
+      s.setValue(item.Key, *item.Value);
+    } else {
+      s.remove(item.Key);
+    }
+  }
+  s.sync();
+  if (s.status() == QSettings::NoError) return true;
+  if (onFailure_) onFailure_(path_, WhyNotWritable(path_));
+  return false;
+}
+
 void TSettingsStore::WriteString(const QString& section, const QString& name,
                                  const QString& value) {
-  QSettings s(path_, QSettings::IniFormat);
-  s.setValue(keyOf(section, name), value);
-  s.sync();
+  TStoreBatch b;
+  b.WriteString(section, name, value);
+  Write(b);
 }
 
 void TSettingsStore::WriteInteger(const QString& section, const QString& name, int value) {
@@ -61,9 +109,9 @@ void TSettingsStore::WriteBool(const QString& section, const QString& name, bool
 }
 
 void TSettingsStore::DeleteValue(const QString& section, const QString& name) {
-  QSettings s(path_, QSettings::IniFormat);
-  s.remove(keyOf(section, name));
-  s.sync();
+  TStoreBatch b;
+  b.DeleteValue(section, name);
+  Write(b);
 }
 
 }  // namespace qdro

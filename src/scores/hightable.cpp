@@ -1,5 +1,7 @@
 #include "scores/hightable.h"
 
+#include <algorithm>
+
 #include "platform/settingsstore.h"
 #include "scores/chiffre.h"
 #include "shell/gametable.h"
@@ -42,31 +44,47 @@ QString ReadPlayerName(const TSettingsStore& store) {
   return store.ReadString(kSection, QStringLiteral("player"), DefaultPlayerName());
 }
 
-void WritePlayerName(TSettingsStore& store, const QString& name) {
-  store.WriteString(kSection, QStringLiteral("player"), name);
-}
-
 THighTable::THighTable() { Names.fill(DefaultPlayerName()); }
 
 THighTable THighTable::Load(const TSettingsStore& store, const TChiffre& chiffre, const QString& highString) {
+  std::array<QString, kRows> texts;
+  for (int k = 0; k < kRows; ++k) {
+    texts[k] = chiffre.Decode(store.ReadString(kSection, RowName(highString, k), QString()));
+  }
+  return FromRows(texts);
+}
+
+THighTable THighTable::FromRows(const std::array<QString, kRows>& texts) {
   THighTable table;
   for (int k = 0; k < kRows; ++k) {
-    const QString text = chiffre.Decode(store.ReadString(kSection, RowName(highString, k), QString()));
     QString name;
     int32_t score = 0;
-    if (ParseRow(text, name, score)) {
-      table.Names[k] = name;
+    if (ParseRow(texts[k], name, score) && score >= 0) {
+      table.Names[k] = name.left(kMaxNameLength);
       table.Scores[k] = score;
     }
   }
-  return table;
+  // Stored rows may come in any order; equal scores keep theirs.
+  std::array<int, kRows> order{0, 1, 2, 3, 4};
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return table.Scores[a] > table.Scores[b]; });
+  THighTable sorted;
+  for (int k = 0; k < kRows; ++k) {
+    sorted.Names[k] = table.Names[order[k]];
+    sorted.Scores[k] = table.Scores[order[k]];
+  }
+  return sorted;
 }
 
-void THighTable::Save(TSettingsStore& store, const TChiffre& chiffre, const QString& highString) const {
+void THighTable::Save(TSettingsStore& store, const TChiffre& chiffre, const QString& highString,
+                      const QString& playerName) const {
+  TStoreBatch batch;
+  batch.WriteString(kSection, QStringLiteral("player"), playerName);
   for (int k = 0; k < kRows; ++k) {
     const QString text = QString::number(Scores[k]) + QLatin1Char(',') + Names[k];
-    store.WriteString(kSection, RowName(highString, k), chiffre.Encode(text));
+    batch.WriteString(kSection, RowName(highString, k), chiffre.Encode(text));
   }
+  store.Write(batch);
 }
 
 int THighTable::Insert(int32_t result, const QString& name) {

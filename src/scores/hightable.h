@@ -20,7 +20,9 @@ QString DefaultPlayerName();
 
 // The name last entered, kept in the store beside the tables.
 QString ReadPlayerName(const TSettingsStore& store);
-void WritePlayerName(TSettingsStore& store, const QString& name);
+
+// The longest name the entry field takes, and so the longest a row keeps.
+constexpr int kMaxNameLength = 25;
 
 // The five best results of one table, row 0 the best; score 0 marks an empty
 // row. Rows live in section "highscore" under the table identifier followed
@@ -35,10 +37,16 @@ struct THighTable {
   THighTable();
 
   // A missing row, and a row that does not read as "<integer>,<name>" (it can
-  // only have been altered outside the program), is an empty row.
+  // only have been altered outside the program), is an empty row. Rows are
+  // read into the table's own order: a negative score is an empty row, names
+  // are cut to kMaxNameLength, and the rows come best first.
   static THighTable Load(const TSettingsStore& store, const TChiffre& chiffre, const QString& highString);
-  // Writes all five rows.
-  void Save(TSettingsStore& store, const TChiffre& chiffre, const QString& highString) const;
+  // The same from the five unscrambled row texts.
+  static THighTable FromRows(const std::array<QString, kRows>& texts);
+  // Writes all five rows and the last player name in one save, so that a
+  // table is never stored half old and half new.
+  void Save(TSettingsStore& store, const TChiffre& chiffre, const QString& highString,
+            const QString& playerName) const;
 
   // Puts the result into the first row whose score it beats (a tie goes
   // below) and drops the last row. Returns that row, or -1 when the result

@@ -49,7 +49,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const int& language, const QIm
 void THighscoreDlg::BuildNameField() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setFrame(false);
-  Edit1->setMaxLength(25);
+  Edit1->setMaxLength(kMaxNameLength);
   Edit1->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
   QPalette red = Edit1->palette();
   red.setColor(QPalette::Base, QColor(255, 128, 128));
@@ -123,6 +123,10 @@ void THighscoreDlg::StartEntry() {
   Edit1->setGeometry(60, 20 + 21 * EntryRow, 140, 15);
   Edit1->setText(PlayerName);
   Edit1->setEnabled(true);
+  // The field replaces the row's name while it is typed: the labels were made
+  // after it, and the old name must not show through or beside the new one.
+  names_[EntryRow]->clear();
+  Edit1->raise();
   Edit1->show();
   Edit1->setFocus();
 }
@@ -140,8 +144,7 @@ void THighscoreDlg::okClick() {
     names_[EntryRow]->setText(PlayerName);
   }
   Edit1->hide();
-  WritePlayerName(store_, PlayerName);
-  table_.Save(store_, chiffre_, highString_);
+  table_.Save(store_, chiffre_, highString_, PlayerName);
 }
 
 }  // namespace qdro

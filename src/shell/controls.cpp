@@ -1,10 +1,13 @@
 #include "shell/controls.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <utility>
+
+#include "shell/pressedlook.h"
 
 namespace qdro {
 
@@ -49,8 +52,18 @@ TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph
 }
 
 void TGlyphButton::mousePressEvent(QMouseEvent* event) {
-  emit PressedWith(MouseButtonNumber(event->button()));
   QToolButton::mousePressEvent(event);
+  emit PressedWith(MouseButtonNumber(event->button()));
+  // The action may have opened a dialog, which took the release with it.
+  if (!(QGuiApplication::mouseButtons() & event->button())) setDown(false);
+}
+
+void TGlyphButton::paintEvent(QPaintEvent* event) {
+  if (!isDown() && !isChecked()) return QToolButton::paintEvent(event);
+  QPainter p(this);
+  const QColor face = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                     : palette().color(QPalette::Button);
+  PaintPressedButton(p, rect(), face, icon(), iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}

@@ -29,6 +29,7 @@ private:
 
 // A flat toolbar button with a glyph image that holds the normal look, and
 // optionally the disabled look beside it. Reports presses of any mouse button.
+// Down, whether toggled or held, it looks sunk into the toolbar.
 class TGlyphButton : public QToolButton {
   Q_OBJECT
 public:
@@ -39,6 +40,7 @@ signals:
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // An invisible area over the board that takes presses away from it and can

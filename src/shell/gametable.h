@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <array>
 #include <memory>
 
@@ -28,6 +29,7 @@ struct TSettingRow {
 struct TGameRow {
   const char* Name;       // as the replay tool names it
   const char* Sheet;      // its tile sheet in the program directory
+  QSize SheetSize;        // the least the sheet must hold for every region drawn from
   const char* Glyph;      // its mode button's glyph among the built-in media
   TText Hint;             // the mode button's hint
   QRect RulesArea;        // where the rules hint sits, in window pixels

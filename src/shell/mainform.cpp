@@ -10,6 +10,7 @@
 
 #include "dialogs/gamepalette.h"
 #include "help/hh.h"
+#include "platform/bmpcheck.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
 #include "shell/dialogset.h"
@@ -27,18 +28,19 @@ const QString kMakerAddress = QStringLiteral("https://www.wobblixgames.example/"
 }  // namespace
 
 TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickClock& clock)
-    : store_(store), clock_(clock), frame_(*this) {
+    : store_(store), clock_(clock), frame_(*this), saveWarning_(this, Language) {
   frame_.ProgramDir = programDir;
   for (int m = 0; m < kModeCount; ++m) {
     games_[m] = GameRow(m).Make(frame_);
     frame_.Games[m] = games_[m].get();
   }
+  store_.SetFailureHandler(
+      [this](const QString& file, const QString& reason) { saveWarning_.Failed(file, reason); });
   FormCreate();
 }
 
 TMainForm::~TMainForm() {
-  // The position is kept only for a run that ended through a confirmed close.
-  if (closed_) WriteWindowPosition(store_, frameGeometry(), isMinimized());
+  store_.SetFailureHandler({});
 }
 
 void TMainForm::FormCreate() {
@@ -84,7 +86,14 @@ void TMainForm::FormCreate() {
 }
 
 bool TMainForm::LoadSheet(int mode) {
-  return frame_.BoardSheet.LoadFromFile(frame_.ProgramDir + QLatin1String(GameRow(mode).Sheet));
+  const QString path = frame_.ProgramDir + QLatin1String(GameRow(mode).Sheet);
+  const QSize least = GameRow(mode).SheetSize;
+  TSurface sheet;
+  if (!PictureFileIsWhole(path) || !sheet.LoadFromFile(path)) return false;
+  // A smaller sheet would leave parts of the board blank.
+  if (sheet.Width() < least.width() || sheet.Height() < least.height()) return false;
+  frame_.BoardSheet = std::move(sheet);
+  return true;
 }
 
 void TMainForm::PlaceOverlays() {
@@ -107,13 +116,21 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::RestorePosition() {
-  const auto saved = ReadWindowPosition(store_);
-  QRect placed(saved.value_or(QPoint(307, 271)), frameGeometry().size());
-  if (saved && screen()) placed = KeepOnDesktop(placed, screen()->virtualGeometry());
-  move(placed.topLeft());
+  move(ReadWindowPosition(store_).value_or(QPoint(307, 271)));
+  KeepFrameOnDesktop();
+}
+
+void TMainForm::KeepFrameOnDesktop() {
+  if (!screen()) return;
+  // The whole window, frame and caption included: those are known only once
+  // the window is on screen, so this runs again then.
+  const QRect outer = frameGeometry();
+  const QRect kept = KeepOnDesktop(outer, screen()->virtualGeometry());
+  if (kept != outer) move(kept.topLeft());
 }
 
 void TMainForm::FormActivate() {
+  KeepFrameOnDesktop();
   CreateDialogs();
   Dialogs().ShowSplash();
   if (Language == -1) Dialogs().ChooseLanguage();
@@ -124,17 +141,24 @@ void TMainForm::SwitchMode(int mode) {
   if (mode == frame_.CurrentMode) return;
   frame_.CurrentMode = static_cast<uint8_t>(mode);
   PlaceOverlays();
-  if (!LoadSheet(mode)) {
-    frame_.BoardSheet = TSurface(kBoardWidth, kBoardHeight);
-    QMessageBox::warning(this, windowTitle(),
-                         QLatin1String(GameRow(mode).Sheet) + QStringLiteral(": ") +
-                             (Language == 1 ? QStringLiteral("Datei fehlt oder ist unlesbar.")
-                                            : QStringLiteral("file missing or unreadable.")));
-  }
+  const bool sheetRead = LoadSheet(mode);
+  if (!sheetRead) frame_.BoardSheet = TSurface(kBoardWidth, kBoardHeight);
   frame_.DealIfNotDealt();
+  if (!sheetRead) WarnUnreadableSheet(mode);
   ChangeMessages();
   boxPaint();
   RefreshBoxes();
+}
+
+void TMainForm::WarnUnreadableSheet(int mode) {
+  // Play waits while the warning is up, as behind every other message that
+  // is not a question.
+  SetTimerEnabled(false);
+  QMessageBox::warning(this, windowTitle(),
+                       QLatin1String(GameRow(mode).Sheet) + QStringLiteral(": ") +
+                           (Language == 1 ? QStringLiteral("Datei fehlt oder ist unlesbar.")
+                                          : QStringLiteral("file missing or unreadable.")));
+  SetTimerEnabled(true);
 }
 
 bool TMainForm::MayDropBoard() {
@@ -213,8 +237,12 @@ void TMainForm::FormClose() {
   Timer.stop();
   HelpHook.reset();
   Dialogs().CloseHelp();
-  WriteSettings(store_, CurrentSettings());
-  closed_ = true;
+  // One save of the whole set, the window's place included: a close that is
+  // cut short leaves the old set or the new one, never a mixture.
+  TStoreBatch batch;
+  WriteSettings(batch, CurrentSettings());
+  WriteWindowPosition(batch, frameGeometry(), isMinimized());
+  store_.Write(batch);
 }
 
 TShellSettings TMainForm::CurrentSettings() const {
@@ -378,7 +406,11 @@ void TMainForm::CreateBoardArea() {
   glikshape = new TShape(this);
   glikshape->setGeometry(455, 49, 32, 32);
   RulesShape = new TShape(this);
-  glikshape->raise();
+  // The board's shapes lie over the board and under the toolbar: DEVAZO's
+  // rules area reaches up into the buttons' last row.
+  box->lower();
+  RulesShape->stackUnder(MixBtn);
+  glikshape->stackUnder(MixBtn);
 }
 
 void TMainForm::ConnectHandlers() {

@@ -14,6 +14,7 @@
 #include "shell/controls.h"
 #include "shell/frame.h"
 #include "shell/music.h"
+#include "shell/savewarning.h"
 #include "shell/settings.h"
 #include "shell/wavelist.h"
 
@@ -102,7 +103,9 @@ private:
   void CreateToolbar();
   void CreateBoardArea();
   void ConnectHandlers();
+  // Reads the mode's sheet when the file is whole and large enough for the game.
   bool LoadSheet(int mode);
+  void WarnUnreadableSheet(int mode);
   void PlaceOverlays();
   // The confirmation that new board, size and colour changes ask while playing.
   bool MayDropBoard();
@@ -110,6 +113,7 @@ private:
   void TimerTimer();
   void RefreshBoxes();
   void RestorePosition();
+  void KeepFrameOnDesktop();
   TShellSettings CurrentSettings() const;
 
   TSettingsStore& store_;
@@ -122,10 +126,10 @@ private:
   TMusic music_{midiPlayer_};
   std::unique_ptr<TDialogSet> dialogs_;
   std::unique_ptr<THookHelpSystem> HelpHook;
+  TSaveWarning saveWarning_;
   bool startFailed_ = false;
   bool firstActivation_ = false;
   bool activationDue_ = false;  // shown, but the first activation waits for its paint
-  bool closed_ = false;
 };
 
 }  // namespace qdro

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 
 #include "shell/gametable.h"
 
@@ -41,7 +42,7 @@ TShellSettings ReadSettings(const TSettingsStore& store) {
   return s;
 }
 
-void WriteSettings(TSettingsStore& store, const TShellSettings& s) {
+void WriteSettings(TStoreBatch& store, const TShellSettings& s) {
   store.WriteInteger(kCommon, QStringLiteral("mode"), s.Mode);
   ForEachBoardSetting([&](const TSettingRow& r) {
     store.WriteInteger(kCommon, QString::fromLatin1(r.Name), s.Games.*r.Value);
@@ -56,25 +57,30 @@ std::optional<QPoint> ReadWindowPosition(const TSettingsStore& store) {
   if (parts.size() != 7 || parts[0] != QLatin1String("200")) return std::nullopt;
   bool okLeft = false;
   bool okTop = false;
-  const QPoint topLeft(parts[3].toInt(&okLeft), parts[4].toInt(&okTop));
+  const int left = parts[3].toInt(&okLeft);
+  const int top = parts[4].toInt(&okTop);
   if (!okLeft || !okTop) return std::nullopt;
-  return topLeft;
+  // No desktop reaches this far, and a window placed there can still be
+  // measured without overflowing.
+  constexpr int kFar = 1 << 20;
+  return QPoint(std::clamp(left, -kFar, kFar), std::clamp(top, -kFar, kFar));
 }
 
 QRect KeepOnDesktop(QRect w, const QRect& desktop) {
-  // The right and bottom edges are exclusive, as window rectangles are measured.
-  const int right = w.x() + w.width();
-  const int bottom = w.y() + w.height();
-  const int deskRight = desktop.x() + desktop.width();
-  const int deskBottom = desktop.y() + desktop.height();
-  if (right > deskRight) w.moveLeft(deskRight - w.width());
-  if (bottom > deskBottom) w.moveTop(deskBottom - w.height());
-  if (w.x() < desktop.x()) w.moveLeft(desktop.x());
-  if (w.y() < desktop.y()) w.moveTop(desktop.y());
-  return w;
+  // The right and bottom edges are exclusive, as window rectangles are
+  // measured; 64 bits, so that no stored position can overflow the sums.
+  int64_t left = w.x();
+  int64_t top = w.y();
+  const int64_t deskRight = int64_t{desktop.x()} + desktop.width();
+  const int64_t deskBottom = int64_t{desktop.y()} + desktop.height();
+  if (left + w.width() > deskRight) left = deskRight - w.width();
+  if (top + w.height() > deskBottom) top = deskBottom - w.height();
+  left = std::max<int64_t>(left, desktop.x());
+  top = std::max<int64_t>(top, desktop.y());
+  return QRect(static_cast<int>(left), static_cast<int>(top), w.width(), w.height());
 }
 
-void WriteWindowPosition(TSettingsStore& store, const QRect& r, bool minimized) {
+void WriteWindowPosition(TStoreBatch& store, const QRect& r, bool minimized) {
   const int showCommand = minimized ? 2 : 1;
   const QString text = QStringLiteral("200,0,%1,%2,%3,%4,%5")
                            .arg(showCommand)

@@ -5,6 +5,10 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "colourcheck.h"
+
 namespace {
 
 QImage loadSheet(const char* name) {
@@ -105,6 +109,59 @@ TEST(ZeruSheet, BricksAndColourTilesAreAllDifferent) {
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     for (std::size_t j = i + 1; j < tiles.size(); ++j) {
       EXPECT_NE(tiles[i], tiles[j]) << i << " vs " << j;
+    }
+  }
+}
+
+// The colour of most pixels in a rectangle: a symbol's flat face.
+QRgb commonestColour(const QImage& img, QRect r) {
+  std::map<QRgb, int> count;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) ++count[img.pixel(x, y) & 0xffffff];
+  }
+  return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// Every symbol stands out from its brick by at least 3:1 all round it, and the
+// nine bricks differ in lightness, as seen with normal vision and with each
+// kind of dichromacy: colour-blind players tell the bricks apart by both.
+TEST(ZeruSheet, BrickSymbolsContrastAndBricksDifferInLightness) {
+  using namespace qdro::colourcheck;
+  const QImage sheet = loadSheet("b2.bmp");
+  for (TVision v : kVisions) {
+    SCOPED_TRACE(Name(v));
+    std::array<double, 9> lightness{};
+    for (int s = 0; s < 9; ++s) {
+      const QImage tile = sheet.copy(500 + 32 * s, 300, 32, 32);
+      const QRgb symbol = commonestColour(tile, QRect(9, 9, 14, 14));
+      for (QPoint around : {QPoint(6, 16), QPoint(25, 16), QPoint(16, 25), QPoint(16, 6)}) {
+        EXPECT_GE(Contrast(symbol, tile.pixel(around), v), 3.0) << "brick " << s + 1 << " at " << around.x()
+                                                                 << "," << around.y();
+      }
+      lightness[s] = (Lightness(tile.pixel(6, 16), v) + Lightness(tile.pixel(25, 16), v)) / 2;
+    }
+    for (int a = 0; a < 9; ++a) {
+      for (int b = a + 1; b < 9; ++b) {
+        EXPECT_GE(std::abs(lightness[a] - lightness[b]), 4.0) << "bricks " << a + 1 << " and " << b + 1;
+      }
+    }
+  }
+}
+
+// The colour-count tiles show the count in the tile's own hue only: the
+// board's colours are dealt at random, so no other colour may appear there.
+TEST(ZeruSheet, ColourTilesHoldNoBrickColours) {
+  const QImage sheet = loadSheet("b2.bmp");
+  for (int k = 2; k <= 5; ++k) {
+    const QImage tile = sheet.copy(788 + 32 * (k - 2), 300, 32, 32);
+    const int tileHue = QColor(tile.pixel(16, 5)).hsvHue();
+    for (int y = 2; y < 30; ++y) {
+      for (int x = 2; x < 30; ++x) {
+        const QColor c(tile.pixel(x, y));
+        if (c.hsvSaturation() < 60 || c.value() < 60) continue;  // greys and near black carry no colour
+        const int off = std::abs(c.hsvHue() - tileHue);
+        EXPECT_LE(std::min(off, 360 - off), 25) << "tile " << k << " at " << x << "," << y;
+      }
     }
   }
 }

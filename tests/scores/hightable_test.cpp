@@ -89,7 +89,7 @@ TEST_F(HighTableStore, RowsAreStoredScrambledAndReadBackUnchanged) {
     t.Names[k] = names[k];
     t.Scores[k] = 5000 - k;
   }
-  t.Save(store_, chiffre_, QStringLiteral("g07"));
+  t.Save(store_, chiffre_, QStringLiteral("g07"), QStringLiteral("Zoë, the 2nd"));
 
   const THighTable back =
       THighTable::Load(TSettingsStore(store_.FileName()), chiffre_, QStringLiteral("g07"));
@@ -98,10 +98,11 @@ TEST_F(HighTableStore, RowsAreStoredScrambledAndReadBackUnchanged) {
   EXPECT_EQ(store_.ReadString(QStringLiteral("highscore"), QStringLiteral("g070"), QString()),
             chiffre_.Encode(QStringLiteral("5000,Smith, John")));
   EXPECT_FALSE(store_.ValueExists(QStringLiteral("highscore"), QStringLiteral("g060")));
+  EXPECT_EQ(ReadPlayerName(store_), QStringLiteral("Zoë, the 2nd"));
 }
 
 TEST_F(HighTableStore, UntouchedRowHasItsKnownStoredForm) {
-  THighTable().Save(store_, chiffre_, QStringLiteral("s04"));
+  THighTable().Save(store_, chiffre_, QStringLiteral("s04"), DefaultPlayerName());
   EXPECT_EQ(store_.ReadString(QStringLiteral("HighScore"), QStringLiteral("s044"), QString()),
             QStringLiteral("P,qz. w8b8a"));
 }
@@ -119,9 +120,25 @@ TEST_F(HighTableStore, RowsAlteredOutsideAreEmpty) {
   for (int k = 1; k < 5; ++k) EXPECT_EQ(t.Names[k], QStringLiteral("Mr. Brain"));
 }
 
-TEST_F(HighTableStore, PlayerNameRoundTrip) {
-  WritePlayerName(store_, QStringLiteral("Zoë, the 2nd"));
-  EXPECT_EQ(ReadPlayerName(store_), QStringLiteral("Zoë, the 2nd"));
+// Rows from elsewhere are read into what the table itself keeps: no negative
+// score, no name longer than the entry field takes, best first; so that an OK
+// never writes them back out of order.
+TEST_F(HighTableStore, StoredRowsAreReadIntoTheTablesOrder) {
+  const QString longName(40, QLatin1Char('x'));
+  const QString rows[] = {QStringLiteral("-5,Neg"), QStringLiteral("10,Ten"), QStringLiteral("300,") + longName,
+                          QString(), QStringLiteral("10,Also ten")};
+  for (int k = 0; k < 5; ++k) {
+    if (!rows[k].isEmpty()) {
+      store_.WriteString(QStringLiteral("highscore"), QStringLiteral("t02%1").arg(k), chiffre_.Encode(rows[k]));
+    }
+  }
+  const THighTable t = THighTable::Load(store_, chiffre_, QStringLiteral("t02"));
+  EXPECT_EQ(t.Scores, (std::array<int32_t, 5>{300, 10, 10, 0, 0}));
+  EXPECT_EQ(t.Names[0], longName.left(25));
+  EXPECT_EQ(t.Names[1], QStringLiteral("Ten"));
+  EXPECT_EQ(t.Names[2], QStringLiteral("Also ten"));  // equal scores keep their order
+  EXPECT_EQ(t.Names[3], QStringLiteral("Mr. Brain"));
+  EXPECT_EQ(t.Names[4], QStringLiteral("Mr. Brain"));
 }
 
 }  // namespace

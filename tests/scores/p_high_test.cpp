@@ -11,6 +11,7 @@
 #include "modalanswer.h"
 #include "platform/settingsstore.h"
 #include "scores/chiffre.h"
+#include "savecounter.h"
 #include "scores/hightable.h"
 
 namespace qdro {
@@ -80,7 +81,7 @@ class HighscoreDlgTest : public QObject {
       t.Scores[k] = scores[k];
       t.Names[k] = QStringLiteral("P%1").arg(k);
     }
-    t.Save(*store_, chiffre_, id);
+    t.Save(*store_, chiffre_, id, ReadPlayerName(*store_));
   }
 
   THighTable Stored(const QString& id) const { return THighTable::Load(*store_, chiffre_, id); }
@@ -154,6 +155,39 @@ private slots:
     QVERIFY(!ShowAndLook(dlg, 0).EditVisible);
   }
 
+  // The name field lies over its row's name label and hides the old name:
+  // what the player types is all that shows there.
+  void entryFieldCoversTheRowName() {
+    StoreTable(highString_, {500, 300, 200, 0, 0});
+    THighscoreDlg dlg(nullptr, language_, QImage(), *store_, chiffre_, highString_);
+    QWidget* onTop = nullptr;
+    QWidget* edit = nullptr;
+    QString underneath;
+    TModalAnswer answer([&](QDialog& d) {
+      edit = d.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+      onTop = d.childAt(edit->geometry().center());
+      underneath = d.findChild<QLabel*>(QStringLiteral("pla1"))->text();
+      d.reject();
+    });
+    dlg.ShowModal(-400);
+    QVERIFY(answer.Opened);
+    QCOMPARE(onTop, edit);
+    QVERIFY(underneath.isEmpty());
+  }
+
+  // An OK is one save of the file, the name and the five rows together, so
+  // that no moment holds a table half old and half new.
+  void okSavesOnce() {
+    StoreTable(highString_, {500, 300, 0, 0, 0});
+    THighscoreDlg dlg(nullptr, language_, QImage(), *store_, chiffre_, highString_);
+    TSaveCounter counter(store_->FileName());
+    TModalAnswer answer([&](QDialog& d) { PressOk(d); });
+    dlg.ShowModal(-400);
+    QVERIFY(answer.Opened);
+    QCOMPARE(counter.Saves(), 1);
+    QCOMPARE(Stored(highString_).Scores, (std::array<int32_t, 5>{500, 400, 300, 0, 0}));
+  }
+
   // Cancel, Esc and closing leave the store byte for byte as it was, and
   // the next display shows the old table without a name field.
   void entryCancelledWritesNothing_data() {
@@ -212,7 +246,7 @@ private slots:
     StoreTable(highString_, {900, 800, 0, 0, 0});
     StoreTable(QStringLiteral("g06"), {10, 0, 0, 0, 0});
     StoreTable(QStringLiteral("t01"), {20, 0, 0, 0, 0});
-    WritePlayerName(*store_, QStringLiteral("Ann"));
+    store_->WriteString(kSection, QStringLiteral("player"), QStringLiteral("Ann"));
     THighscoreDlg dlg(nullptr, language_, QImage(), *store_, chiffre_, highString_);
     TModalAnswer answer([&](QDialog& d) {
       d.findChild<QCheckBox*>(QStringLiteral("ClearBox"))->setChecked(true);

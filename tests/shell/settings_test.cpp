@@ -79,7 +79,9 @@ TEST_F(SettingsTest, WrittenChoicesReadBackAndUnchosenLanguageIsKept) {
   s.Games = {3, 1, 5, 4, 8};
   s.Sound = false;
   s.Music = false;
-  WriteSettings(store, s);
+  TStoreBatch batch;
+  WriteSettings(batch, s);
+  EXPECT_TRUE(store.Write(batch));
   const QString common = QStringLiteral("common");
   EXPECT_EQ(store.ReadString(common, QStringLiteral("tongue"), QString()), QStringLiteral("-1"));
   EXPECT_EQ(store.ReadString(common, QStringLiteral("sound"), QString()), QStringLiteral("0"));
@@ -103,6 +105,7 @@ TEST_F(SettingsTest, WindowPositionNeedsSevenPartsStartingWith200) {
       {"200,0,1,40,50,540,450", true},  {"201,0,1,40,50,540,450", false},
       {"200,0,1,40,50,540", false},     {"200,0,1,40,50,540,450,9", false},
       {"200,0,1,x,50,540,450", false},  {"", false},
+      {"200,0,1,40,50,540,99999999999", true},
   };
   for (const auto& c : cases) {
     store.WriteString(QStringLiteral("Common"), QStringLiteral("MainForm"), QString::fromLatin1(c.Text));
@@ -117,12 +120,35 @@ TEST_F(SettingsTest, WindowPositionNeedsSevenPartsStartingWith200) {
 TEST_F(SettingsTest, SavedPositionDropsColourAndFontAndReadsBack) {
   store.WriteString(QStringLiteral("common"), QStringLiteral("MainFormColor"), QStringLiteral("1"));
   store.WriteString(QStringLiteral("common"), QStringLiteral("MainFormFont"), QStringLiteral("x"));
-  WriteWindowPosition(store, QRect(100, 120, 506, 395), false);
+  TStoreBatch batch;
+  WriteWindowPosition(batch, QRect(100, 120, 506, 395), false);
+  store.Write(batch);
   EXPECT_EQ(store.ReadString(QStringLiteral("common"), QStringLiteral("MainForm"), QString()),
             QStringLiteral("200,0,1,100,120,606,515"));
   EXPECT_FALSE(store.ValueExists(QStringLiteral("Common"), QStringLiteral("MainFormColor")));
   EXPECT_FALSE(store.ValueExists(QStringLiteral("Common"), QStringLiteral("MainFormFont")));
   EXPECT_EQ(ReadWindowPosition(store), QPoint(100, 120));
+}
+
+// Positions near the integer limits come back within reach, so that the
+// window's edges can be computed; the desktop check then brings it home.
+TEST_F(SettingsTest, FarPositionsAreReadIntoASaneRange) {
+  const struct {
+    const char* Text;
+    QPoint Read;
+    QPoint Kept;
+  } cases[] = {
+      {"200,0,1,2147483647,2147483647,0,0", {1 << 20, 1 << 20}, {518, 373}},
+      {"200,0,1,-2147483648,-2147483648,0,0", {-(1 << 20), -(1 << 20)}, {0, 0}},
+      {"200,0,1,2147483000,-5,0,0", {1 << 20, -5}, {518, 0}},
+  };
+  for (const auto& c : cases) {
+    store.WriteString(QStringLiteral("Common"), QStringLiteral("MainForm"), QString::fromLatin1(c.Text));
+    const auto pos = ReadWindowPosition(store);
+    ASSERT_TRUE(pos.has_value()) << c.Text;
+    EXPECT_EQ(*pos, c.Read) << c.Text;
+    EXPECT_EQ(KeepOnDesktop(QRect(*pos, QSize(506, 395)), QRect(0, 0, 1024, 768)).topLeft(), c.Kept) << c.Text;
+  }
 }
 
 TEST(KeepOnDesktop, ShiftsTheWindowBackOntoTheDesktop) {
@@ -138,6 +164,10 @@ TEST(KeepOnDesktop, ShiftsTheWindowBackOntoTheDesktop) {
       {{0, 0, 2000, 395}, {0, 0}},  // wider than the desktop: the left edge wins
   };
   for (const auto& c : cases) EXPECT_EQ(KeepOnDesktop(c.In, desk).topLeft(), c.Out) << c.In.x();
+  // A desktop at the far end of the coordinates: its edges overflow 32 bits.
+  const QRect farDesk(2147483647 - 2000, 0, 1500, 768);
+  EXPECT_EQ(KeepOnDesktop(QRect(2147483647 - 900, 10, 506, 395), farDesk).topLeft(),
+            QPoint(2147483647 - 2000 + 1500 - 506, 10));
 }
 
 }  // namespace

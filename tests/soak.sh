@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Soak run: the real program under Xvfb takes random clicks (any button, on the
+# board and the toolbar) and keys for a given number of minutes, with every
+# dialog that opens answered by Return or Escape. Every 10 s it reports the
+# program's resident memory, the sanitizer findings so far and how often the
+# program died; a program that closed through its own question is started
+# again. Exits non-zero when anything was found or the program died.
+#
+#   tests/soak.sh [MINUTES] [PROGRAM]      (defaults: 10, build/asan/bin/quadrillo)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+minutes=${1:-10}
+[[ $minutes =~ ^[0-9]+$ ]] || { echo "soak: MINUTES is a whole number" >&2; exit 2; }
+prog=$(realpath "${2:-$root/build/asan/bin/quadrillo}")
+[ -x "$prog" ] || { echo "soak: no program at $prog" >&2; exit 2; }
+for tool in Xvfb xdotool; do
+  command -v $tool >/dev/null || { echo "soak: $tool is missing (bash scripts/deps.sh)" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME/WobblixGames" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\ncommon\\music=0\n' \
+  >"$XDG_CONFIG_HOME/WobblixGames/Quadrillo.ini"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp}
+export QT_QPA_PLATFORM=xcb
+log=$work/program.log
+
+# A display of our own.
+display=
+for n in $(seq 140 199); do
+  [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
+done
+[ -n "$display" ] || { echo "soak: no free display" >&2; exit 2; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+starts=0 deaths=0 closes=0
+start_program() {
+  "$prog" >>"$log" 2>&1 &
+  pid=$!
+  starts=$((starts + 1))
+  xdotool search --sync --onlyvisible --name 'Quadrillo V' >/dev/null 2>&1 || true
+}
+findings() { grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" 2>/dev/null || true; }
+rss() { awk '/^VmRSS/ {print $2 " kB"}' "/proc/$1/status" 2>/dev/null || echo "-"; }
+
+keys=(Left Right Up Down KP_1 KP_2 KP_3 KP_4 KP_6 KP_7 KP_8 KP_9 Return Escape space Tab a 1)
+start_program
+end=$((SECONDS + minutes * 60))
+next_report=$SECONDS
+while [ $SECONDS -lt $end ]; do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    if wait "$pid"; then closes=$((closes + 1)); else deaths=$((deaths + 1)); fi
+    start_program
+  fi
+  # The window stands at its stored or first-start place; with no window
+  # manager it can be read back from the X server.
+  main=$(xdotool search --onlyvisible --name '^Quadrillo V' 2>/dev/null | head -1 || true)
+  case $((RANDOM % 10)) in
+    0 | 1 | 2 | 3 | 4 | 5)
+      if [ -n "$main" ]; then
+        x=$((RANDOM % 500)) y=$((RANDOM % 366))
+        # Not the maker's button: it would start a web browser.
+        if [ $x -ge 466 ] && [ $y -lt 33 ]; then x=$((RANDOM % 460)); fi
+        xdotool mousemove --window "$main" $x $y click $((1 + RANDOM % 3)) 2>/dev/null || true
+      fi
+      ;;
+    6 | 7) xdotool key "${keys[$((RANDOM % ${#keys[@]}))]}" 2>/dev/null || true ;;
+    *) xdotool key "$([ $((RANDOM % 2)) = 0 ] && echo Return || echo Escape)" 2>/dev/null || true ;;
+  esac
+  sleep 0.0$((RANDOM % 5))
+  if [ $SECONDS -ge $next_report ]; then
+    printf 'soak: %4ds  rss %s  findings %s  deaths %d  closes %d  starts %d\n' \
+      "$SECONDS" "$(rss "$pid")" "$(findings)" $deaths $closes $starts
+    next_report=$((SECONDS + 10))
+  fi
+done
+# Close through the exit button and its question, so that the leak check runs.
+for _ in 1 2 3; do
+  kill -0 "$pid" 2>/dev/null || break
+  xdotool key Escape Escape 2>/dev/null || true
+  main=$(xdotool search --onlyvisible --name '^Quadrillo V' 2>/dev/null | head -1 || true)
+  [ -n "$main" ] && xdotool mousemove --window "$main" 160 16 click 1 2>/dev/null || true
+  sleep 0.5
+  xdotool key Return 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null && sleep 0.1; done
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "soak: the program did not close through its question" >&2
+  deaths=$((deaths + 1))
+  kill "$pid" 2>/dev/null || true
+fi
+wait "$pid" 2>/dev/null || true
+pid=
+found=$(findings)
+echo "soak: $minutes min, $starts starts, $closes closes through the question, $deaths deaths, $found sanitizer findings"
+if [ "$found" != 0 ] || [ $deaths != 0 ]; then
+  grep -E -A30 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" | head -120 >&2 || true
+  exit 1
+fi
