@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/datadir.h"
 #include "platform/settingsstore.h"
 #include "platform/tickclock.h"
 #include "shell/mainform.h"
@@ -31,10 +32,13 @@ int main(int argc, char* argv[]) {
   // Animations show each frame with an immediate repaint before a blocking wait;
   // that reaches the screen at once under X11, not under Wayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  // The art is pixel art in a window of fixed size: a larger desktop text size
+  // must not stretch it, and only a whole-number factor keeps every pixel sharp.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   QApplication app(argc, argv);
   qdro::TSettingsStore store;
   qdro::TSystemTickClock clock;
-  qdro::TMainForm form(QCoreApplication::applicationDirPath() + QLatin1Char('/'), store, clock);
+  qdro::TMainForm form(qdro::ProgramDataDir(QCoreApplication::applicationDirPath()), store, clock);
   if (form.StartFailed()) return 1;
   form.CreateDialogs();
   TFirstPaintTrace trace;

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace qdro {
 
@@ -23,14 +24,34 @@ void TPaintBox::Refresh() {
   if (surface_.Changes() != shown_) update();
 }
 
+QPoint BoardPixel(QPointF at) {
+  return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
 void TPaintBox::paintEvent(QPaintEvent*) {
   shown_ = surface_.Changes();
-  QPainter(this).drawImage(0, 0, surface_.Image());
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(0, 0, surface_.Image());
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-  emit Pressed(MouseButtonNumber(event->button()), event->position().toPoint());
+  emit Pressed(MouseButtonNumber(event->button()), BoardPixel(event->position()));
 }
+
+namespace {
+
+// The glyph at every whole-number screen scale, each pixel a sharp block: left
+// to itself, an icon stretches its one picture smoothly and blurs it.
+void AddBlocky(QIcon& icon, const QPixmap& glyph, QIcon::Mode mode) {
+  for (int factor = 1; factor <= 4; ++factor) {
+    QPixmap scaled = glyph.scaled(glyph.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(factor);
+    icon.addPixmap(scaled, mode);
+  }
+}
+
+}  // namespace
 
 TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph, int glyphCount)
     : QToolButton(parent) {
@@ -40,8 +61,8 @@ TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph
   const QPixmap strip(QStringLiteral(":/media/%1.png").arg(glyph));
   const int w = strip.width() / glyphCount;
   QIcon icon;
-  icon.addPixmap(strip.copy(0, 0, w, strip.height()), QIcon::Normal);
-  if (glyphCount > 1) icon.addPixmap(strip.copy(w, 0, w, strip.height()), QIcon::Disabled);
+  AddBlocky(icon, strip.copy(0, 0, w, strip.height()), QIcon::Normal);
+  if (glyphCount > 1) AddBlocky(icon, strip.copy(w, 0, w, strip.height()), QIcon::Disabled);
   setIcon(icon);
   setIconSize(QSize(w, strip.height()));
 }

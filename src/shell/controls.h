@@ -7,8 +7,9 @@
 
 namespace qdro {
 
-// Shows a retained surface 1:1 and reports mouse presses as 0 left, 1 right,
-// 2 middle with the press position.
+// Shows a retained surface pixel for pixel (on a scaled screen each pixel a
+// sharp block) and reports mouse presses as 0 left, 1 right, 2 middle with the
+// board pixel under the press.
 class TPaintBox : public QWidget {
   Q_OBJECT
 public:
@@ -57,5 +58,8 @@ protected:
 };
 
 int MouseButtonNumber(Qt::MouseButton button);
+// The pixel that holds a position: on a scaled screen a press lands between
+// pixels, and rounding would move it into the next one.
+QPoint BoardPixel(QPointF at);
 
 }  // namespace qdro
