@@ -5,6 +5,7 @@
 #include "platform/datadir.h"
 #include "platform/settingsstore.h"
 #include "platform/tickclock.h"
+#include "shell/controls.h"
 #include "shell/mainform.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   // must not stretch it, and only a whole-number factor keeps every pixel sharp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   QApplication app(argc, argv);
+  app.setStyle(new qdro::TPixelTextStyle);
   qdro::TSettingsStore store;
   qdro::TSystemTickClock clock;
   qdro::TMainForm form(qdro::ProgramDataDir(QCoreApplication::applicationDirPath()), store, clock);

@@ -1,5 +1,7 @@
 #include "shell/controls.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +38,10 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-  emit Pressed(MouseButtonNumber(event->button()), BoardPixel(event->position()));
+  // The event's own position was already rounded when the window handed it
+  // on; the window-relative one still holds the fraction.
+  const QPointF origin = mapTo(window(), QPoint(0, 0));
+  emit Pressed(MouseButtonNumber(event->button()), BoardPixel(event->scenePosition() - origin));
 }
 
 namespace {
@@ -52,6 +57,28 @@ void AddBlocky(QIcon& icon, const QPixmap& glyph, QIcon::Mode mode) {
 }
 
 }  // namespace
+
+void TPixelTextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                   const QPalette& palette, bool enabled, const QString& text,
+                                   QPalette::ColorRole textRole) const {
+  const qreal ratio = painter->device()->devicePixelRatio();
+  if (ratio < 2 || QFontDatabase::isSmoothlyScalable(QFontInfo(painter->font()).family())) {
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    return;
+  }
+  QImage layer(rect.size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter inLayer(&layer);
+    inLayer.setFont(painter->font());
+    inLayer.setPen(painter->pen());
+    QProxyStyle::drawItemText(&inLayer, layer.rect(), flags, palette, enabled, text, textRole);
+  }
+  painter->save();
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter->drawImage(rect.topLeft(), layer);
+  painter->restore();
+}
 
 TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph, int glyphCount)
     : QToolButton(parent) {

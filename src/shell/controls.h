@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProxyStyle>
 #include <QToolButton>
 #include <QWidget>
 
@@ -55,6 +56,17 @@ signals:
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Draws the text of labels and buttons set in a bitmap face on a scaled screen
+// from its own pixels, each a sharp block like the art around it: the face has
+// no strike at the larger size, and a smaller strike comes out small and spread
+// apart. Scalable faces are drawn at the larger size as they are.
+class TPixelTextStyle : public QProxyStyle {
+public:
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text,
+                    QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
 
 int MouseButtonNumber(Qt::MouseButton button);
