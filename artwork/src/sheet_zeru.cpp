@@ -1,5 +1,6 @@
 // ZERU: a well of gem-like bricks under a night sky.
 #include "bricks.h"
+#include "games/rizaz_sheet.h"
 #include "canvas.h"
 #include "sheets.h"
 #include "symbols.h"
@@ -12,9 +13,10 @@ namespace qdro::art {
 
 namespace {
 
-constexpr int kCell = 32;
-const QRect kWell(26, 23, 384, 288);    // the largest well, 12 columns by 9 rows
-const QPoint kEmptyWellShift(482, -17);
+using namespace rizaz_sheet;
+
+const QRect kWell(kWellLeft, kWellTop, kCell * kMaxColumns, kCell * kRows);
+const QPoint kEmptyWellShift(kEmptyWellDx, kEmptyWellDy);
 
 struct BrickLook {
   QColor colour;
@@ -179,16 +181,16 @@ QImage zeruSheet() {
       },
       202, drawLegend);
 
-  QImage sheet = blankImage(916, 333, QColor(8, 10, 28));
+  QImage sheet = blankImage(kSheetWidth, kSheetHeight, QColor(8, 10, 28));
   QPainter p(&sheet);
   p.drawImage(0, 0, bg);
   p.drawImage(kWell.topLeft() + kEmptyWellShift, bg.copy(kWell));
   for (int s = 1; s <= 9; ++s) {
-    p.fillRect(500 + kCell * (s - 1), 300, kCell, kCell, QColor(12, 15, 38));
-    p.drawImage(500 + kCell * (s - 1), 300, brickTile(s, kCell));
+    p.fillRect(kSpriteX + kCell * (s - 1), kTileRowY, kCell, kCell, QColor(12, 15, 38));
+    p.drawImage(kSpriteX + kCell * (s - 1), kTileRowY, brickTile(s, kCell));
   }
   for (int k = 2; k <= 5; ++k) {
-    p.drawImage(788 + kCell * (k - 2), 300, colourTile(k));
+    p.drawImage(kColourTileX + kCell * (k - 2), kTileRowY, colourTile(k));
   }
   return sheet;
 }

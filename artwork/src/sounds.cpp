@@ -1,6 +1,7 @@
 #include "sounds.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qdro::art {
 
@@ -181,11 +182,20 @@ Samples stuck() {
 }  // namespace
 
 std::vector<Samples> waveSamples() {
-  return {beat(),         pillCollected(), emptyEntered(), refused(52),
-          groupPopped(),  pointsChime(),   columnClosed(), identicalHit(),
-          emptyClick(),   dissolved(),     wokenUp(),      putToSleep(),
-          kindChosen(),   platesMixed(),   platesVanished(), refused(50),
-          solved(),       stuck()};
+  const std::pair<TSound, Samples> made[] = {
+      {TSound::DevazoBeat, beat()},          {TSound::DevazoPills, pillCollected()},
+      {TSound::DevazoEmptied, emptyEntered()}, {TSound::DevazoRefused, refused(52)},
+      {TSound::ZeruGroup, groupPopped()},    {TSound::ZeruPoints, pointsChime()},
+      {TSound::ZeruColumn, columnClosed()},  {TSound::RuvuvHit, identicalHit()},
+      {TSound::RuvuvNothing, emptyClick()},  {TSound::RuvuvDissolve, dissolved()},
+      {TSound::RuvuvWake, wokenUp()},        {TSound::RuvuvDormant, putToSleep()},
+      {TSound::RuvuvSelect, kindChosen()},   {TSound::ZidavMix, platesMixed()},
+      {TSound::ZidavVanish, platesVanished()}, {TSound::ZidavRefused, refused(50)},
+      {TSound::Solved, solved()},            {TSound::NoMoves, stuck()},
+  };
+  std::vector<Samples> list(kSampleCount);
+  for (const auto& [sound, samples] : made) list[static_cast<std::size_t>(sound) - 1] = samples;
+  return list;
 }
 
 }  // namespace qdro::art

@@ -1,6 +1,7 @@
-// The eighteen sound samples in the order the game numbers them.
+// The eighteen sound samples, entry n - 1 holding sound n.
 #pragma once
 
+#include "shell/sounds.h"
 #include "synth.h"
 
 #include <vector>

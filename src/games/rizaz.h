@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "games/rizaz_sheet.h"
 #include "shell/game.h"
 
 namespace qdro {
@@ -15,18 +16,13 @@ class TFrame;
 // the colour count its Settings.gcmode.
 class Rizaz : public TGame {
 public:
-  static constexpr int kRows = 9;
-  static constexpr int kMaxColumns = 12;
+  static constexpr int kRows = rizaz_sheet::kRows;
+  static constexpr int kMaxColumns = rizaz_sheet::kMaxColumns;
 
   explicit Rizaz(TFrame& frame);
 
-  void Reinit() override;
-  void NewBoard() override;
-  void ChangeSize(int button) override;
-  void ChangeColours(int button) override;
   void Click(int x, int y) override;
   void Paint() override;
-  void Undo() override;
 
   // The board as dealt or played: column a = 1..Columns(), row b = 1..9 from the
   // top; 0 is empty, 1..K a colour. SetCell lets tests and replays start from a
@@ -37,12 +33,15 @@ public:
   // The brick sprite (1..9) that colour v is drawn with.
   int Sprite(int v) const { return perm_[v]; }
 
+protected:
+  void Deal() override;
+  void SaveUndo() override;
+  void RestoreUndo() override;
+
 private:
   using TPlane = std::array<uint8_t, kMaxColumns * kRows>;
 
   static int Index(int a, int b) { return (a - 1) * kRows + (b - 1); }
-  int Size() const;     // S, 1..4
-  int Colours() const;  // K, 2..5
   int CellX(int a) const;
   static int CellY(int b);
   int SpriteX(int v) const;  // where colour v's brick sprite starts in the sheet
@@ -54,7 +53,6 @@ private:
     }
   }
 
-  void Deal();
   int GroupSize(int a0, int b0);
   void Visit(int a, int b, uint8_t colour, int& count);
   void RemoveGroup(int n);
@@ -72,14 +70,11 @@ private:
   void DrawColourTile(int x, int y);
   void ShowFallStep(int a, int j);
 
-  TFrame& frame_;
   int columns_ = 8;
   int x0_ = 90;
   TPlane board_{};
   TPlane mark_{};
   TPlane undoBoard_{};
-  int32_t undoScore_ = 0;
-  bool undoable_ = false;   // a removal has been made on the current board
   std::array<int, 10> perm_{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // entries 1..9 used
 };
 

@@ -6,18 +6,23 @@ namespace qdro {
 
 // Holds the place of a game that is not built yet: shows its sheet's
 // background and otherwise does nothing.
-class TStandInGame : public TGame {
+template <uint8_t Mode>
+class TStandIn : public TGame {
 public:
-  explicit TStandInGame(TFrame& frame) : frame_(frame) {}
-  void Reinit() override {}
-  void NewBoard() override { Paint(); }
-  void ChangeSize(int) override { Paint(); }
+  explicit TStandIn(TFrame& frame) : TGame(frame, Mode) {}
   void Click(int, int) override {}
-  void Paint() override;
-  void Undo() override {}
+  void Paint() override {
+    frame_.Canvas.CopyRect(0, 0, frame_.BoardSheet, 0, 0, kBoardWidth, kBoardHeight);
+  }
 
-private:
-  TFrame& frame_;
+protected:
+  void Deal() override {}
+  void SaveUndo() override {}
+  void RestoreUndo() override {}
 };
+
+using TStandInDevazo = TStandIn<gmDevazo>;
+using TStandInRuvuv = TStandIn<gmRuvuv>;
+using TStandInZidav = TStandIn<gmZidav>;
 
 }  // namespace qdro

@@ -2,6 +2,7 @@
 
 #include "platform/settingsstore.h"
 #include "scores/chiffre.h"
+#include "shell/gametable.h"
 
 namespace qdro {
 
@@ -28,17 +29,11 @@ bool ParseRow(const QString& text, QString& name, int32_t& score) {
 
 }  // namespace
 
-QString Makehighstring(int mode, int tmode, int gmode, int gcmode, int imode, int smode) {
-  switch (mode) {
-    case 1:
-      return QStringLiteral("g") + TwoDigits(4 * gmode + gcmode);
-    case 2:
-      return QStringLiteral("i") + TwoDigits(imode);
-    case 3:
-      return QStringLiteral("s") + TwoDigits(smode);
-    default:
-      return QStringLiteral("t") + TwoDigits(tmode);
-  }
+QString Makehighstring(int mode, const TGameSettings& settings) {
+  const TGameRow& row = GameRow(mode >= 0 && mode < kModeCount ? mode : gmDevazo);
+  int number = settings.*row.Size.Value * row.HighSizeWeight;
+  if (row.Colours) number += settings.*row.Colours.Value;
+  return QLatin1Char(row.HighPrefix) + TwoDigits(number);
 }
 
 QString DefaultPlayerName() { return QStringLiteral("Mr. Brain"); }

@@ -7,6 +7,8 @@
 #include "dialogs/p_end.h"
 #include "dialogs/p_new.h"
 #include "dialogs/p_nomov.h"
+#include "help/hh.h"
+#include "help/hhviewer.h"
 #include "scores/hightable.h"
 #include "scores/p_high.h"
 
@@ -41,9 +43,13 @@ void TDialogSet::ShowAbout() {
   QMessageBox::about(main_, QStringLiteral("Quadrillo"), QStringLiteral("Quadrillo\nVersion  V1.2"));
 }
 
-void TDialogSet::ShowHelp(int) {}
+void TDialogSet::ShowHelp(int topic) {
+  ApplicationHelpContext(topic);
+}
 
-void TDialogSet::CloseHelp() {}
+void TDialogSet::CloseHelp() {
+  HtmlHelpCloseAll();
+}
 
 void TDialogSet::ShowDone() {
   DoneDlg->exec();
@@ -62,7 +68,7 @@ int TDialogSet::AskEndGame() {
 }
 
 void TDialogSet::ShowHighscore(int mode, const TGameSettings& s, int32_t value) {
-  HighString = Makehighstring(mode, s.tmode, s.gmode, s.gcmode, s.imode, s.smode);
+  HighString = Makehighstring(mode, s);
   HighscoreDlg->ShowModal(value);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/gametable.h"
+
 namespace qdro {
 
 namespace {
@@ -29,8 +31,8 @@ uint32_t TFrame::RandomBelow(uint32_t n) {
   return static_cast<uint32_t>((static_cast<uint64_t>(RandomState) * n) >> 32);
 }
 
-void TFrame::PlayWave(int n) {
-  if (host_.SoundOn()) host_.PlaySample(n);
+void TFrame::PlayWave(TSound sound) {
+  if (host_.SoundOn()) host_.PlaySample(static_cast<int>(sound));
 }
 
 void TFrame::BusyDelay(uint32_t ms) {
@@ -60,7 +62,7 @@ void TFrame::TimeBarPaint() {
 
 void TFrame::TimerTimer() {
   host_.MusicKeepAlive();
-  if (CurrentMode == gmDevazo && Games[gmDevazo]) Games[gmDevazo]->Tick();
+  if (GameRow(CurrentMode).Animates && Current()) Current()->Tick();
   TickPhase = (TickPhase + 1) % 10;
   if (TickPhase != 0) return;
   TimeBonus = 1.0f;
@@ -71,14 +73,14 @@ void TFrame::TimerTimer() {
 }
 
 void TFrame::FinishDone() {
-  Finish(msSolved, 17, &TFrameHost::ShowDoneDialog);
+  Finish(msSolved, TSound::Solved, &TFrameHost::ShowDoneDialog);
 }
 
 void TFrame::FinishNoMove() {
-  Finish(msNoMoves, 18, &TFrameHost::ShowNoMoveDialog);
+  Finish(msNoMoves, TSound::NoMoves, &TFrameHost::ShowNoMoveDialog);
 }
 
-void TFrame::Finish(TModeState state, int sound, void (TFrameHost::*dialog)()) {
+void TFrame::Finish(TModeState state, TSound sound, void (TFrameHost::*dialog)()) {
   // A solved board has had its flow; neither flow may run for it again.
   if (ModeState[CurrentMode] == msSolved) return;
   host_.SetTimerEnabled(false);
@@ -96,6 +98,48 @@ void TFrame::AddScore(int32_t points) {
   ModeScore[CurrentMode] = static_cast<int32_t>(
       std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
   scoreboxPaint();
+}
+
+void TFrame::DealIfNotDealt() {
+  if (State() != msNotDealt) return;
+  Current()->Reinit();
+  State() = msFresh;
+}
+
+void TFrame::ResetBoardRecord() {
+  Score() = 0;
+  scoreboxPaint();
+  State() = msFresh;
+}
+
+void TFrame::NewBoardPressed(int button) {
+  if (button == 1) RandomState = ModeSeed[CurrentMode];
+  Current()->NewBoard();
+  ResetBoardRecord();
+}
+
+void TFrame::SizePressed(int button) {
+  Current()->ChangeSize(button);
+  ResetBoardRecord();
+}
+
+void TFrame::ColoursPressed(int button) {
+  if (!GameRow(CurrentMode).Colours) return;
+  Current()->ChangeColours(button);
+  ResetBoardRecord();
+}
+
+void TFrame::UndoPressed() {
+  Current()->Undo();
+  scoreboxPaint();
+}
+
+void TFrame::BoardPressed(int x, int y) {
+  Current()->Click(x, y);
+}
+
+void TFrame::KeyPressed(uint16_t key) {
+  if (GameRow(CurrentMode).TakesKeys) Current()->KeyDown(key);
 }
 
 }  // namespace qdro

@@ -7,6 +7,7 @@
 #include "platform/surface.h"
 #include "shell/framehost.h"
 #include "shell/game.h"
+#include "shell/sounds.h"
 
 namespace qdro {
 
@@ -58,7 +59,7 @@ public:
   TSurface DigitStrip;  // eleven 11 x 20 glyphs: 0..9 and a blank one
   QString ProgramDir;   // ends with a separator
 
-  // The games, indexed by mode; the timer ticks DEVAZO through this.
+  // The games, indexed by mode.
   std::array<TGame*, kModeCount> Games{};
 
   // The current game, or none while the window is still being built.
@@ -69,7 +70,7 @@ public:
   // Advances the generator and returns 0..n-1.
   uint32_t RandomBelow(uint32_t n);
 
-  void PlayWave(int n);
+  void PlayWave(TSound sound);
   void BusyDelay(uint32_t ms);
   void scoreboxPaint();
   void TimeBarPaint();
@@ -80,8 +81,23 @@ public:
   // Adds points to the current game's score, never going below 0, and shows it.
   void AddScore(int32_t points);
 
+  // The shell's board actions on the current game, once the window has asked
+  // whatever it asks first. They are the window's and the replay tool's alike.
+  // The current mode's first showing in this run deals its board.
+  void DealIfNotDealt();
+  // button 1 (right) deals the board of the stored seed again.
+  void NewBoardPressed(int button);
+  void SizePressed(int button);
+  void ColoursPressed(int button);
+  void UndoPressed();
+  void BoardPressed(int x, int y);
+  // Keys reach only a game that is played with keys.
+  void KeyPressed(uint16_t key);
+
 private:
-  void Finish(TModeState state, int sound, void (TFrameHost::*dialog)());
+  // After a new board, size or colour change: score 0 and a fresh board.
+  void ResetBoardRecord();
+  void Finish(TModeState state, TSound sound, void (TFrameHost::*dialog)());
 
   TFrameHost& host_;
 };

@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "games/rizaz.h"
-#include "games/standin.h"
+#include "help/hh.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
 #include "shell/dialogset.h"
+#include "shell/gametable.h"
 #include "shell/keymap.h"
 #include "shell/texts.h"
 
@@ -22,24 +22,15 @@ namespace {
 constexpr int kToolbarHeight = 33;
 const QString kMakerAddress = QStringLiteral("https://www.wobblixgames.example/");
 
-// Where the rules hint sits over each game's board picture, in window pixels.
-constexpr std::array<QRect, kModeCount> kRulesArea{{
-    {411, 28, 70, 270},
-    {422, 77, 68, 250},
-    {357, 212, 129, 110},
-    {371, 244, 118, 76},
-}};
-
 }  // namespace
 
 TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickClock& clock)
     : store_(store), clock_(clock), frame_(*this) {
   frame_.ProgramDir = programDir;
-  games_[gmDevazo] = std::make_unique<TStandInGame>(frame_);
-  games_[gmZeru] = std::make_unique<Rizaz>(frame_);
-  games_[gmRuvuv] = std::make_unique<TStandInGame>(frame_);
-  games_[gmZidav] = std::make_unique<TStandInGame>(frame_);
-  for (int m = 0; m < kModeCount; ++m) frame_.Games[m] = games_[m].get();
+  for (int m = 0; m < kModeCount; ++m) {
+    games_[m] = GameRow(m).Make(frame_);
+    frame_.Games[m] = games_[m].get();
+  }
   FormCreate();
 }
 
@@ -49,6 +40,7 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
+  HelpHook = std::make_unique<THookHelpSystem>(frame_.ProgramDir + QStringLiteral("qdro.chm"), QString(), 0);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -88,14 +80,14 @@ void TMainForm::FormCreate() {
 }
 
 bool TMainForm::LoadSheet(int mode) {
-  return frame_.BoardSheet.LoadFromFile(frame_.ProgramDir + QStringLiteral("b%1.bmp").arg(mode + 1));
+  return frame_.BoardSheet.LoadFromFile(frame_.ProgramDir + QLatin1String(GameRow(mode).Sheet));
 }
 
 void TMainForm::PlaceOverlays() {
-  const QRect area = kRulesArea[frame_.CurrentMode];
-  RulesShape->setGeometry(area);
-  // The colour indicator's hint belongs to ZERU alone.
-  glikshape->setToolTip(frame_.CurrentMode == gmZeru ? Text(TText::ColoursHint, Language) : QString());
+  const TGameRow& row = GameRow(frame_.CurrentMode);
+  RulesShape->setGeometry(row.RulesArea);
+  // The colour indicator's hint belongs to the game with a colour count.
+  glikshape->setToolTip(row.Colours ? Text(TText::ColoursHint, Language) : QString());
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -130,14 +122,11 @@ void TMainForm::SwitchMode(int mode) {
   if (!LoadSheet(mode)) {
     frame_.BoardSheet = TSurface(kBoardWidth, kBoardHeight);
     QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("b%1.bmp: ").arg(mode + 1) +
+                         QLatin1String(GameRow(mode).Sheet) + QStringLiteral(": ") +
                              (Language == 1 ? QStringLiteral("Datei fehlt oder ist unlesbar.")
                                             : QStringLiteral("file missing or unreadable.")));
   }
-  if (frame_.State() == msNotDealt) {
-    frame_.Current()->Reinit();
-    frame_.State() = msFresh;
-  }
+  frame_.DealIfNotDealt();
   ChangeMessages();
   boxPaint();
   RefreshBoxes();
@@ -147,37 +136,26 @@ bool TMainForm::MayDropBoard() {
   return frame_.State() != msPlaying || dialogs_->AskNewGame() != 2;
 }
 
-void TMainForm::ResetBoardRecord() {
-  frame_.Score() = 0;
-  frame_.scoreboxPaint();
-  frame_.State() = msFresh;
-}
-
 void TMainForm::MixBtnMouseDown(int button) {
   if (!MayDropBoard()) return;
-  if (button == 1) frame_.RandomState = frame_.ModeSeed[frame_.CurrentMode];
-  frame_.Current()->NewBoard();
-  ResetBoardRecord();
+  frame_.NewBoardPressed(button);
   RefreshBoxes();
 }
 
 void TMainForm::SizeBtnMouseDown(int button) {
   if (!MayDropBoard()) return;
-  frame_.Current()->ChangeSize(button);
-  ResetBoardRecord();
+  frame_.SizePressed(button);
   RefreshBoxes();
 }
 
 void TMainForm::glikshapeMouseDown(int button) {
-  if (frame_.CurrentMode != gmZeru || !MayDropBoard()) return;
-  frame_.Current()->ChangeColours(button);
-  ResetBoardRecord();
+  if (!GameRow(frame_.CurrentMode).Colours || !MayDropBoard()) return;
+  frame_.ColoursPressed(button);
   RefreshBoxes();
 }
 
 void TMainForm::OopsBtnClick() {
-  frame_.Current()->Undo();
-  frame_.scoreboxPaint();
+  frame_.UndoPressed();
   RefreshBoxes();
 }
 
@@ -228,6 +206,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormClose() {
   Timer.stop();
+  HelpHook.reset();
   dialogs_->CloseHelp();
   WriteSettings(store_, CurrentSettings());
   closed_ = true;
@@ -244,14 +223,13 @@ TShellSettings TMainForm::CurrentSettings() const {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-  if (frame_.CurrentMode == gmDevazo) {
-    frame_.Current()->KeyDown(VirtualKey(event->key(), event->modifiers()));
-    RefreshBoxes();
-  }
+  if (!GameRow(frame_.CurrentMode).TakesKeys) return;
+  frame_.KeyPressed(VirtualKey(event->key(), event->modifiers()));
+  RefreshBoxes();
 }
 
 void TMainForm::boxMouseDown(int x, int y) {
-  frame_.Current()->Click(x, y);
+  frame_.BoardPressed(x, y);
   RefreshBoxes();
 }
 
@@ -337,7 +315,7 @@ void TMainForm::CreateToolbar() {
     int Glyphs;
     int Width = 25;
   };
-  const std::array<TButtonLayout, 15> layouts{{
+  const std::array<TButtonLayout, 11> layouts{{
       {&MixBtn, 4, "glyph_mix", 2},
       {&OopsBtn, 28, "glyph_oops", 1},
       {&SizeBtn, 52, "glyph_size", 2},
@@ -345,10 +323,6 @@ void TMainForm::CreateToolbar() {
       {&MidiBtn, 100, "glyph_midi", 2},
       {&HighScoreBtn, 124, "glyph_highscore", 1},
       {&ExitBtn, 148, "glyph_exit", 1},
-      {&ModeBtn[gmDevazo], 176, "glyph_devazo", 1},
-      {&ModeBtn[gmZeru], 200, "glyph_rizaz", 1},
-      {&ModeBtn[gmRuvuv], 224, "glyph_ruvuv", 1},
-      {&ModeBtn[gmZidav], 248, "glyph_zidav", 1},
       {&TongueBtn, 394, "glyph_tongue", 1},
       {&HelpBtn, 418, "glyph_help", 1},
       {&InfoBtn, 442, "glyph_info", 1},
@@ -356,6 +330,10 @@ void TMainForm::CreateToolbar() {
   }};
   for (const TButtonLayout& s : layouts) {
     *s.Button = new TGlyphButton(this, QRect(s.Left, 4, s.Width, 25), QString::fromLatin1(s.Glyph), s.Glyphs);
+  }
+  for (int m = 0; m < kModeCount; ++m) {
+    ModeBtn[m] = new TGlyphButton(this, QRect(176 + 24 * m, 4, 25, 25),
+                                  QString::fromLatin1(GameRow(m).Glyph), 1);
   }
   soundbtn->setCheckable(true);
   MidiBtn->setCheckable(true);
@@ -412,10 +390,7 @@ void TMainForm::ChangeMessages() {
   MidiBtn->setToolTip(Text(MidiBtn->isChecked() ? TText::MusicOnHint : TText::MusicOffHint, l));
   HighScoreBtn->setToolTip(Text(TText::HighScoreHint, l));
   ExitBtn->setToolTip(Text(TText::ExitHint, l));
-  ModeBtn[gmDevazo]->setToolTip(Text(TText::DevazoHint, l));
-  ModeBtn[gmZeru]->setToolTip(Text(TText::RizazHint, l));
-  ModeBtn[gmRuvuv]->setToolTip(Text(TText::RuvuvHint, l));
-  ModeBtn[gmZidav]->setToolTip(Text(TText::ZidavHint, l));
+  for (int m = 0; m < kModeCount; ++m) ModeBtn[m]->setToolTip(Text(GameRow(m).Hint, l));
   TimeLabel->setText(Text(TText::ScoreCaption, l));
   TongueBtn->setToolTip(Text(TText::TongueHint, l));
   HelpBtn->setToolTip(Text(TText::HelpHint, l));

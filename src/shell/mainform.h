@@ -18,6 +18,7 @@
 namespace qdro {
 
 class TDialogSet;
+class THookHelpSystem;
 
 // The game window: a toolbar over the board area. It owns the shared frame and
 // the four games, turns every press, key and repaint into a call to the current
@@ -101,7 +102,6 @@ private:
   void PlaceOverlays();
   // The confirmation that new board, size and colour changes ask while playing.
   bool MayDropBoard();
-  void ResetBoardRecord();
   void boxPaint();
   void TimerTimer();
   void RefreshBoxes();
@@ -117,6 +117,7 @@ private:
   TSilentMidiPlayer midiPlayer_;
   TMusic music_{midiPlayer_};
   std::unique_ptr<TDialogSet> dialogs_;
+  std::unique_ptr<THookHelpSystem> HelpHook;
   bool startFailed_ = false;
   bool firstActivation_ = false;
   bool closed_ = false;

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "shell/gametable.h"
+
 namespace qdro {
 
 namespace {
@@ -15,6 +17,15 @@ int readClamped(const TSettingsStore& store, const char* name, int def, int low,
   return std::clamp(store.ReadInteger(kCommon, QString::fromLatin1(name), def), low, high);
 }
 
+// Every game's board settings, in mode order, a game's size before its colours.
+template <typename F>
+void ForEachBoardSetting(F&& f) {
+  for (const TGameRow& row : kGameTable) {
+    f(row.Size);
+    if (row.Colours) f(row.Colours);
+  }
+}
+
 }  // namespace
 
 TShellSettings ReadSettings(const TSettingsStore& store) {
@@ -22,11 +33,9 @@ TShellSettings ReadSettings(const TSettingsStore& store) {
   s.Language = store.ReadInteger(kCommon, QStringLiteral("tongue"), -1);
   // Only four games exist; a mode written by anything else would index past them.
   s.Mode = readClamped(store, "mode", gmDevazo, gmDevazo, gmZidav);
-  s.Games.tmode = readClamped(store, "tmode", 2, 1, 3);
-  s.Games.gmode = readClamped(store, "gmode", 2, 1, 4);
-  s.Games.gcmode = readClamped(store, "gcmode", 3, 2, 5);
-  s.Games.imode = readClamped(store, "imode", 6, 4, 7);
-  s.Games.smode = readClamped(store, "smode", 5, 4, 8);
+  ForEachBoardSetting([&](const TSettingRow& r) {
+    s.Games.*r.Value = readClamped(store, r.Name, r.Default, r.Min, r.Max);
+  });
   s.Sound = store.ReadBool(kCommon, QStringLiteral("sound"), true);
   s.Music = store.ReadBool(kCommon, QStringLiteral("music"), true);
   return s;
@@ -34,11 +43,9 @@ TShellSettings ReadSettings(const TSettingsStore& store) {
 
 void WriteSettings(TSettingsStore& store, const TShellSettings& s) {
   store.WriteInteger(kCommon, QStringLiteral("mode"), s.Mode);
-  store.WriteInteger(kCommon, QStringLiteral("tmode"), s.Games.tmode);
-  store.WriteInteger(kCommon, QStringLiteral("gmode"), s.Games.gmode);
-  store.WriteInteger(kCommon, QStringLiteral("gcmode"), s.Games.gcmode);
-  store.WriteInteger(kCommon, QStringLiteral("imode"), s.Games.imode);
-  store.WriteInteger(kCommon, QStringLiteral("smode"), s.Games.smode);
+  ForEachBoardSetting([&](const TSettingRow& r) {
+    store.WriteInteger(kCommon, QString::fromLatin1(r.Name), s.Games.*r.Value);
+  });
   store.WriteBool(kCommon, QStringLiteral("sound"), s.Sound);
   store.WriteBool(kCommon, QStringLiteral("music"), s.Music);
   store.WriteInteger(kCommon, QStringLiteral("tongue"), s.Language);

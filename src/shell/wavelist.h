@@ -3,10 +3,9 @@
 #include <array>
 
 #include "platform/wavefile.h"
+#include "shell/sounds.h"
 
 namespace qdro {
-
-constexpr int kSampleCount = 18;
 
 // The built-in sound samples; sound number n is entry n - 1. A sample that is
 // missing or unreadable stays empty and plays as silence.

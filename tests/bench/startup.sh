@@ -1,38 +1,59 @@
 #!/usr/bin/env bash
-# Measures the real program under Xvfb with a fresh HOME, over 5 runs:
+# Measures the real program under Xvfb with a fresh HOME, over RUNS runs (5):
 # launch to first painted board, resident memory 3 s later, CPU over 10 s idle.
-# Usage: tests/bench/startup.sh [program]   (default: build/release/bin/quadrillo)
+# Beside each run of the program, alternating with it, a bare Qt window of the
+# same size (bench_barewindow) is started and timed the same way; the ratio of
+# the medians says how much the game's own start adds to Qt's.
+# Usage: tests/bench/startup.sh [program [bare window]]
+#   (default: build/release/bin/quadrillo and bench_barewindow beside it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 prog=${1:-$root/build/release/bin/quadrillo}
+bare=${2:-$(dirname "$prog")/bench_barewindow}
 runs=${RUNS:-5}
+[ -x "$prog" ] || { echo "startup.sh: no program at $prog" >&2; exit 2; }
 disp=:$((90 + RANDOM % 100))
 Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 sleep 1
 hz=$(getconf CLK_TCK)
-paint=(); rss=(); cpu=()
-for i in $(seq "$runs"); do
+
+# Starts $1 with a fresh HOME; sets painted_ms (launch to first paint) and pid.
+start() {
   home=$(mktemp -d)
   out=$(mktemp)
-  start=$(date +%s%N)
-  HOME=$home XDG_CONFIG_HOME=$home/.config DISPLAY=$disp QDRO_STARTUP_TRACE=1 "$prog" >"$out" 2>/dev/null &
+  local t0
+  t0=$(date +%s%N)
+  HOME=$home XDG_CONFIG_HOME=$home/.config DISPLAY=$disp QDRO_STARTUP_TRACE=1 "$1" >"$out" 2>"$out.err" &
   pid=$!
-  for _ in $(seq 200); do grep -q first-paint-ns "$out" && break; sleep 0.05; done
-  painted=$(awk '/first-paint-ns/ {print $2}' "$out")
-  paint+=( $(( (painted - start) / 1000000 )) )
+  for _ in $(seq 200); do grep -q first-paint-ns "$out" && break; sleep 0.01; done
+  painted_ms=$(( ($(awk '/first-paint-ns/ {print $2}' "$out") - t0) / 1000000 ))
+}
+stop() { kill "$pid" 2>/dev/null || cat "$out.err" >&2; wait "$pid" 2>/dev/null || true; rm -rf "$home" "$out" "$out.err"; }
+
+paint=(); barepaint=(); rss=(); cpu=()
+for i in $(seq "$runs"); do
+  if [ -x "$bare" ]; then
+    start "$bare"; barepaint+=( "$painted_ms" ); sleep 0.5; stop
+  fi
+  start "$prog"
+  paint+=( "$painted_ms" )
   sleep 3
   rss+=( $(awk '/VmRSS/ {print $2}' /proc/$pid/status) )
   t0=$(awk '{print $14 + $15}' /proc/$pid/stat)
-  sleep 10
+  sleep "${IDLE_SECONDS:-10}"
   t1=$(awk '{print $14 + $15}' /proc/$pid/stat)
-  cpu+=( $(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * d / hz / 10}') )
-  kill $pid; wait $pid 2>/dev/null || true
-  rm -rf "$home" "$out"
+  cpu+=( $(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="${IDLE_SECONDS:-10}" 'BEGIN {printf "%.2f", 100 * d / hz / s}') )
+  stop
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "runs: $runs"
 echo "first paint ms: ${paint[*]}  median $(median "${paint[@]}")"
+if [ ${#barepaint[@]} -gt 0 ]; then
+  echo "bare window first paint ms: ${barepaint[*]}  median $(median "${barepaint[@]}")"
+  awk -v g="$(median "${paint[@]}")" -v b="$(median "${barepaint[@]}")" \
+    'BEGIN {printf "ratio game / bare window: %.2f\n", g / b}'
+fi
 echo "RSS KiB after 3 s: ${rss[*]}  median $(median "${rss[@]}") ($(( $(median "${rss[@]}") / 1024 )) MiB)"
-echo "idle CPU % of one core over 10 s: ${cpu[*]}  median $(median "${cpu[@]}")"
+echo "idle CPU % of one core over ${IDLE_SECONDS:-10} s: ${cpu[*]}  median $(median "${cpu[@]}")"

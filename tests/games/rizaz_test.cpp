@@ -110,6 +110,15 @@ protected:
   static QPoint Tile(int k) { return {788 + 32 * (k - 2), 300}; }
   QPoint CellSource(int a, int b) const { return BlockSource(frame.Canvas, CellX(a), CellY(b)); }
   QPoint EmptyWell(int a, int b) const { return {CellX(a) + 482, CellY(b) - 17}; }
+  // Every cell of the canvas shows what the board holds there.
+  void ExpectCanvasShowsTheBoard() const {
+    for (int a = 1; a <= game.Columns(); ++a) {
+      for (int b = 1; b <= 9; ++b) {
+        const int v = game.Cell(a, b);
+        EXPECT_EQ(CellSource(a, b), v == 0 ? EmptyWell(a, b) : SpriteOf(v)) << a << "," << b;
+      }
+    }
+  }
 
   TRecordingHost host;
   TFrame frame{host};
@@ -510,6 +519,63 @@ TEST_F(RizazTest, PaintCopiesEachSheetRegionToItsPlace) {
     EXPECT_EQ(SheetPos(canvas.Pixel(200, top - 1)), QPoint(200, top - 1));
     EXPECT_EQ(SheetPos(canvas.Pixel(200, bottom + 1)), QPoint(200, bottom + 1));
   }
+}
+
+TEST_F(RizazTest, BricksAboveAGapFallOneAfterTheOtherNotRowByRow) {
+  TRows rows = Checker(6);
+  Put(rows, 1, 1, '2');
+  Put(rows, 1, 2, '3');
+  for (int b = 3; b <= 9; ++b) Put(rows, 1, b, '1');
+  Start(1, 3, rows);
+  game.Paint();
+  int frameNo = 0;
+  host.OnWait = [&](uint32_t ms) {
+    if (ms != 1) return;
+    ++frameNo;
+    // The lower brick lands (7 rows, 14 frames) before the upper one leaves its cell.
+    if (frameNo <= 14) {
+      EXPECT_EQ(CellSource(1, 1), SpriteOf(2)) << "frame " << frameNo;
+    }
+  };
+  ClickCell(1, 9);
+  EXPECT_EQ(frameNo, 28);
+  EXPECT_EQ(game.Cell(1, 9), 3);
+  EXPECT_EQ(game.Cell(1, 8), 2);
+}
+
+TEST_F(RizazTest, PressesOutsideTheWellDoNotRunTheEndTest) {
+  Start(1, 3, Checker(6));  // no group anywhere: any press inside would end the board
+  const QPoint outside[] = {{X0() - 1, 100}, {X0() + 6 * 32, 100}, {100, 22}, {100, 23 + 9 * 32},
+                            {-5, -5}};
+  for (const QPoint& p : outside) {
+    game.Click(p.x(), p.y());
+    EXPECT_EQ(frame.State(), msFresh) << p.x() << "," << p.y();
+  }
+  EXPECT_TRUE(host.Samples.empty());
+  EXPECT_TRUE(host.Log.empty());
+}
+
+TEST_F(RizazTest, EveryRemovalAndUndoLeavesTheWholeWellRedrawn) {
+  // Column 2 goes and closes; the last column's place must then show the empty well.
+  Start(1, 3, {"313212", "212313", "313212", "212313", "313212", "212313", "313212", "212313",
+               "313212"});
+  game.Paint();
+  ClickCell(2, 9);
+  EXPECT_EQ(game.Cell(6, 9), 0);
+  ExpectCanvasShowsTheBoard();
+  game.Undo();
+  EXPECT_EQ(game.Cell(2, 9), 1);
+  ExpectCanvasShowsTheBoard();
+}
+
+TEST_F(RizazTest, EndOfTheBoardEmptiesTheTimeBar) {
+  Start(1, 3, Checker(6));
+  frame.TimeBonus = 1.0f;
+  frame.TimeBarPaint();
+  ASSERT_EQ(frame.TimeBar.Pixel(5, 0), qRgb(255, 0, 0));
+  ClickCell(3, 3);
+  EXPECT_EQ(frame.State(), msNoMoves);
+  EXPECT_EQ(frame.TimeBar.Pixel(5, 0), qRgb(0, 0, 0));
 }
 
 }  // namespace

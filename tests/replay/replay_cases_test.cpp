@@ -87,4 +87,25 @@ TEST(ReplayCases, EveryCaseGivesItsExpectedResult) {
   }
 }
 
+// Every ```json block of the format's documentation is a complete case.
+TEST(ReplayCases, EveryExampleOfTheFormatRuns) {
+  QFile readme(QStringLiteral(QDRO_REPLAY_README));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QString text = QString::fromUtf8(readme.readAll());
+  const QString open = QStringLiteral("```json\n");
+  int examples = 0;
+  for (qsizetype at = text.indexOf(open); at >= 0; at = text.indexOf(open, at)) {
+    at += open.size();
+    const qsizetype end = text.indexOf(QStringLiteral("```"), at);
+    ASSERT_GT(end, at) << "unclosed example";
+    const QByteArray example = text.mid(at, end - at).toUtf8();
+    ++examples;
+    SCOPED_TRACE(example.toStdString());
+    const TOutcome outcome = RunTool(example);
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err.toStdString();
+    EXPECT_TRUE(outcome.Err.isEmpty());
+  }
+  EXPECT_GT(examples, 0);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "scores/hightable.h"
+#include "shell/frame.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ TEST(Makehighstring, IdentifiesGameAndSetting) {
       {2, 2, 2, 3, 7, 5, "i07"}, {3, 2, 2, 3, 6, 8, "s08"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Makehighstring(c.mode, c.tmode, c.gmode, c.gcmode, c.imode, c.smode), QLatin1String(c.id));
+    const TGameSettings s{c.tmode, c.gmode, c.gcmode, c.imode, c.smode};
+    EXPECT_EQ(Makehighstring(c.mode, s), QLatin1String(c.id));
   }
 }
 

@@ -245,10 +245,10 @@ private slots:
   void followsTheTableIdentifier() {
     StoreTable(QStringLiteral("g06"), {66, 0, 0, 0, 0});
     StoreTable(QStringLiteral("g07"), {77, 0, 0, 0, 0});
-    highString_ = Makehighstring(1, 2, 1, 2, 6, 5);
+    highString_ = QStringLiteral("g06");
     THighscoreDlg dlg(nullptr, language_, QImage(), *store_, chiffre_, highString_);
     const QString first = ShowAndLook(dlg, 0).Scores[0];
-    highString_ = Makehighstring(1, 2, 1, 3, 6, 5);
+    highString_ = QStringLiteral("g07");
     TModalAnswer entry([&](QDialog& d) { PressOk(d); });
     dlg.ShowModal(-70);
     QCOMPARE(first, QStringLiteral("66"));

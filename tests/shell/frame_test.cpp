@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "recordinghost.h"
+#include "spygame.h"
 
 namespace qdro {
 namespace {
@@ -32,6 +33,10 @@ protected:
   TRecordingHost host;
   TFrame frame{host};
 };
+
+TEST_F(FrameTest, BuiltInDigitStripIsLinkedIn) {
+  EXPECT_EQ(frame.DigitStrip.Image().size(), QSize(121, 20));
+}
 
 TEST_F(FrameTest, ScoreBoxBlanksLeadingZerosAndKeepsTheLowSixDigits) {
   frame.DigitStrip = ProbeDigitStrip();
@@ -81,24 +86,8 @@ TEST_F(FrameTest, TimeBonusIsStoredInSinglePrecision) {
   EXPECT_EQ(frame.TimeBonus, static_cast<float>(1.0 / std::sqrt(3.0)));
 }
 
-// A game that only notes when it is ticked.
-class TTickCounter : public TGame {
-public:
-  explicit TTickCounter(TRecordingHost& host) : host_(host) {}
-  void Reinit() override {}
-  void NewBoard() override {}
-  void ChangeSize(int) override {}
-  void Click(int, int) override {}
-  void Tick() override { host_.Log.push_back("Tick"); }
-  void Paint() override {}
-  void Undo() override {}
-
-private:
-  TRecordingHost& host_;
-};
-
 TEST_F(FrameTest, TimerKeepsMusicAliveThenTicksDevazoOnlyWhileItIsShown) {
-  TTickCounter devazo(host);
+  TSpyGame devazo(frame, gmDevazo, host.Log);
   frame.Games[gmDevazo] = &devazo;
   frame.TimerTimer();
   frame.CurrentMode = gmZeru;
@@ -149,21 +138,27 @@ TEST_F(FrameTest, NoMovesFlowMayFollowItselfButNotASolvedBoard) {
 
 TEST_F(FrameTest, SoundButtonUpSilencesEverySample) {
   host.Sound = false;
-  frame.PlayWave(5);
+  frame.PlayWave(TSound::ZeruGroup);
   frame.ModeState[frame.CurrentMode] = msPlaying;
   frame.FinishNoMove();
   EXPECT_TRUE(host.Samples.empty());
   host.Sound = true;
-  frame.PlayWave(6);
+  frame.PlayWave(TSound::ZeruPoints);
   EXPECT_EQ(host.Samples, (std::vector<int>{6}));
 }
 
 TEST_F(FrameTest, GeneratorIsTheSharedCongruentialOne) {
+  // Known draws of the generator from seed 0 and from a seed near the wrap.
   frame.RandomState = 0;
-  // state 1 then 134775814: the upper 32 bits of state * n.
   EXPECT_EQ(frame.RandomBelow(10), 0u);
   EXPECT_EQ(frame.RandomState, 1u);
-  EXPECT_EQ(frame.RandomBelow(1000), static_cast<uint32_t>((134775814ull * 1000) >> 32));
+  EXPECT_EQ(frame.RandomBelow(1000), 31u);
+  EXPECT_EQ(frame.RandomState, 134775814u);
+  EXPECT_EQ(frame.RandomBelow(6), 5u);
+  EXPECT_EQ(frame.RandomState, 3698175007u);
+  frame.RandomState = 0xFFFFFFFFu;
+  EXPECT_EQ(frame.RandomBelow(100), 96u);
+  EXPECT_EQ(frame.RandomState, 4160191484u);
   // Replaying a state replays the draws.
   const uint32_t seed = frame.RandomState;
   std::vector<uint32_t> first;

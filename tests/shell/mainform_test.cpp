@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "games/rizaz.h"
+#include "spygame.h"
 
 using namespace qdro;
 
@@ -31,19 +32,14 @@ std::vector<int> ZeruBoard(TMainForm& form) {
   return cells;
 }
 
-// A game that writes down the keys and clicks it gets.
-class TInputSpy : public TGame {
-public:
-  std::vector<int> Keys;
-  int Clicks = 0;
-  void Reinit() override {}
-  void NewBoard() override {}
-  void ChangeSize(int) override {}
-  void Click(int, int) override { ++Clicks; }
-  void KeyDown(uint16_t key) override { Keys.push_back(key); }
-  void Paint() override {}
-  void Undo() override {}
-};
+// The entries of a spy's log that start with what.
+std::vector<std::string> Entries(const std::vector<std::string>& log, const std::string& what) {
+  std::vector<std::string> found;
+  for (const std::string& entry : log) {
+    if (entry.rfind(what, 0) == 0) found.push_back(entry);
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -173,20 +169,21 @@ private slots:
     TMainForm& f = *run->Form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    TInputSpy spy;
+    std::vector<std::string> log;
+    TSpyGame spy(f.Frame(), gmZeru, log);
     TGame* zeru = f.Frame().Games[gmZeru];
     f.Frame().Games[gmZeru] = &spy;
     QTest::mouseClick(f.glikshape, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(f.RulesShape, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(spy.Clicks, 0);
+    QVERIFY(Entries(log, "Click").empty());
     f.Frame().Games[gmZeru] = zeru;
     QTest::mouseClick(f.glikshape, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(f.Frame().Settings.gcmode, 4);  // 3 colours, one more
+    QCOMPARE(f.Frame().Settings.gcmode, 5);  // 3 colours, one more for each press
     QVERIFY(!f.glikshape->toolTip().isEmpty());
     f.SwitchMode(gmRuvuv);
     QVERIFY(f.glikshape->toolTip().isEmpty());
     QTest::mouseClick(f.glikshape, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(f.Frame().Settings.gcmode, 4);
+    QCOMPARE(f.Frame().Settings.gcmode, 5);
     QCOMPARE(f.RulesShape->geometry(), QRect(357, 212, 129, 110));
     f.hide();
   }
@@ -194,15 +191,16 @@ private slots:
   void keysReachDevazoOnly() {
     auto run = Start();
     TMainForm& f = *run->Form;
-    TInputSpy devazo;
+    std::vector<std::string> log;
+    TSpyGame devazo(f.Frame(), gmDevazo, log);
     f.Frame().Games[gmDevazo] = &devazo;
     QTest::keyClick(&f, Qt::Key_Left);
-    QVERIFY(devazo.Keys.empty());
+    QVERIFY(Entries(log, "Key").empty());
     f.SwitchMode(gmDevazo);
     QTest::keyClick(&f, Qt::Key_Left);
     QTest::keyClick(&f, Qt::Key_8, Qt::KeypadModifier);
     QTest::keyClick(&f, Qt::Key_Down);
-    QCOMPARE(devazo.Keys, (std::vector<int>{37, 104, 40}));
+    QCOMPARE(Entries(log, "Key"), (std::vector<std::string>{"Key 37", "Key 104", "Key 40"}));
   }
 
   void textsFollowLanguageAndButtons() {

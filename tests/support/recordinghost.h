@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ public:
   std::vector<int> Samples;      // sample numbers in the order played
   std::vector<uint32_t> Waits;   // every wait asked for, in milliseconds
   std::vector<std::string> Log;  // dialogs, timer switches, texts, music checks
+  std::vector<int32_t> Offers;   // every value the high-score table was shown with
   std::function<void(uint32_t)> OnWait;  // runs at every wait, e.g. to look at the canvas
 
   bool SoundOn() const override { return Sound; }
@@ -31,7 +33,10 @@ public:
   }
   void ShowDoneDialog() override { Log.push_back("DoneDialog"); }
   void ShowNoMoveDialog() override { Log.push_back("NoMoveDialog"); }
-  void ShowHighscore(int32_t value) override { Log.push_back("Highscore " + std::to_string(value)); }
+  void ShowHighscore(int32_t value) override {
+    Offers.push_back(value);
+    Log.push_back("Highscore " + std::to_string(value));
+  }
   void ChangeMessages() override { Log.push_back("ChangeMessages"); }
   void MusicKeepAlive() override { Log.push_back("MusicKeepAlive"); }
 };

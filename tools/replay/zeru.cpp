@@ -3,55 +3,43 @@
 
 namespace qdro::replay {
 
+std::unique_ptr<TAdapter> MakeZeruAdapter(TFrame& frame);
+
 namespace {
 
-// Setup fields: "S" (size setting 1..4), "K" (colours 2..5) and an optional
-// "board" in the shape of the result's boards, laid after dealing.
+// Setup: "S" (size 1..4), "K" (colours 2..5) and an optional "board" laid after
+// the deal. Results: "board", and in "initial" the brick sprites "perm".
 class TZeruAdapter : public TAdapter {
 public:
   explicit TZeruAdapter(TFrame& frame) : game_(frame) {}
 
   TGame& Game() override { return game_; }
 
+  QStringList SetupKeys() const override { return {"S", "K", "board"}; }
+
   void ApplySettings(const QJsonObject& setup, TGameSettings& settings) const override {
     settings.gmode = static_cast<int>(IntField(setup, "S", 1, 4));
     settings.gcmode = static_cast<int>(IntField(setup, "K", 2, 5));
   }
 
-  void LoadBoard(const QJsonObject& setup) override {
-    const QJsonValue board = setup.value(QLatin1String("board"));
-    if (board.isUndefined()) return;
+  void LoadPosition(const QJsonObject& setup) override {
+    if (!setup.contains(QLatin1String("board"))) return;
     const int colours = static_cast<int>(IntField(setup, "K", 2, 5));
-    const QJsonArray columns = board.toArray();
-    if (columns.size() != game_.Columns()) {
-      Fail(QStringLiteral("\"board\" must be an array of %1 columns").arg(game_.Columns()));
-    }
-    for (int a = 1; a <= game_.Columns(); ++a) {
-      const QJsonArray cells = columns[a - 1].toArray();
-      if (cells.size() != Rizaz::kRows) {
-        Fail(QStringLiteral("\"board\" column %1 must be an array of %2 cells").arg(a).arg(Rizaz::kRows));
-      }
-      for (int b = 1; b <= Rizaz::kRows; ++b) {
-        const QString name = QStringLiteral("\"board\" column %1 row %2").arg(a).arg(b);
-        game_.SetCell(a, b, static_cast<int>(IntValue(cells[b - 1], name, 0, colours)));
-      }
-    }
+    ReadColumns(setup, "board", game_.Columns(), Rizaz::kRows, 0, colours,
+                [&](int a, int b, int v) { game_.SetCell(a + 1, b + 1, v); });
   }
 
   void DescribeDeal(QJsonObject& initial) const override {
     QJsonArray perm;
     for (int v = 1; v <= 9; ++v) perm.append(game_.Sprite(v));
     initial.insert(QLatin1String("perm"), perm);
+    DescribeStep(initial);
   }
 
-  QJsonArray Board() const override {
-    QJsonArray columns;
-    for (int a = 1; a <= game_.Columns(); ++a) {
-      QJsonArray cells;
-      for (int b = 1; b <= Rizaz::kRows; ++b) cells.append(game_.Cell(a, b));
-      columns.append(cells);
-    }
-    return columns;
+  void DescribeStep(QJsonObject& step) const override {
+    step.insert(QLatin1String("board"), WriteColumns(game_.Columns(), Rizaz::kRows, [&](int a, int b) {
+                  return game_.Cell(a + 1, b + 1);
+                }));
   }
 
 private:

@@ -1,0 +1,90 @@
+#include "platform/chmfile.h"
+
+#include <chm_lib.h>
+
+#include <QFile>
+#include <QtEndian>
+
+namespace qdro {
+
+namespace {
+
+bool Resolve(chmFile* handle, const QString& object, chmUnitInfo& unit) {
+  return chm_resolve_object(handle, object.toUtf8().constData(), &unit) == CHM_RESOLVE_SUCCESS;
+}
+
+uint32_t Dword(const QByteArray& data, qsizetype at) {
+  return qFromLittleEndian<uint32_t>(data.constData() + at);
+}
+
+int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
+  static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
+  return CHM_ENUMERATOR_CONTINUE;
+}
+
+}  // namespace
+
+std::unique_ptr<TChmFile> TChmFile::Open(const QString& path) {
+  chmFile* handle = chm_open(QFile::encodeName(path).constData());
+  if (handle == nullptr) return nullptr;
+  return std::unique_ptr<TChmFile>(new TChmFile(handle));
+}
+
+TChmFile::~TChmFile() {
+  chm_close(handle_);
+}
+
+bool TChmFile::Contains(const QString& object) const {
+  chmUnitInfo unit;
+  return Resolve(handle_, object, unit);
+}
+
+QByteArray TChmFile::Retrieve(const QString& object) const {
+  chmUnitInfo unit;
+  if (!Resolve(handle_, object, unit)) return {};
+  QByteArray data(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
+  const LONGINT64 read = chm_retrieve_object(handle_, &unit,
+                                             reinterpret_cast<unsigned char*>(data.data()), 0,
+                                             static_cast<LONGINT64>(unit.length));
+  data.resize(read > 0 ? static_cast<qsizetype>(read) : 0);
+  return data;
+}
+
+QString TChmFile::ContextTopic(uint32_t context) const {
+  // #IVB: a length, then pairs of context number and offset into #STRINGS,
+  // where the page's path is stored as a zero-terminated string.
+  const QByteArray ivb = Retrieve(QStringLiteral("/#IVB"));
+  const QByteArray strings = Retrieve(QStringLiteral("/#STRINGS"));
+  if (ivb.size() < 4) return {};
+  const qsizetype end = std::min<qsizetype>(ivb.size(), 4 + qsizetype(Dword(ivb, 0)));
+  for (qsizetype at = 4; at + 8 <= end; at += 8) {
+    if (Dword(ivb, at) != context) continue;
+    const qsizetype offset = Dword(ivb, at + 4);
+    if (offset >= strings.size()) return {};
+    const qsizetype stop = strings.indexOf('\0', offset);
+    return StoredTail(QString::fromUtf8(strings.mid(offset, stop < 0 ? -1 : stop - offset)));
+  }
+  return {};
+}
+
+QString TChmFile::StoredTail(const QString& path) const {
+  QString tail = path;
+  tail.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (!tail.startsWith(QLatin1Char('/'))) tail.prepend(QLatin1Char('/'));
+  while (!tail.isEmpty()) {
+    if (Contains(tail)) return tail;
+    const qsizetype next = tail.indexOf(QLatin1Char('/'), 1);
+    if (next < 0) break;
+    tail = tail.mid(next);
+  }
+  return {};
+}
+
+QStringList TChmFile::Objects() const {
+  QStringList files;
+  // Normal objects leave out the compiler's tables ("/#...", "/$...", "::...").
+  chm_enumerate(handle_, CHM_ENUMERATE_FILES | CHM_ENUMERATE_NORMAL, CollectFile, &files);
+  return files;
+}
+
+}  // namespace qdro

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QRect>
+#include <array>
+#include <memory>
+
+#include "shell/frame.h"
+#include "shell/texts.h"
+
+namespace qdro {
+
+// A board setting of a game as the settings store keeps it.
+struct TSettingRow {
+  int TGameSettings::*Value = nullptr;  // nullptr: the game has no such setting
+  const char* Name = "";                // its name in the store
+  int Default = 0;
+  int Min = 0;
+  int Max = 0;
+
+  explicit operator bool() const { return Value != nullptr; }
+  int Clamp(int v) const;
+  // One up (left button, 0) or down (right button, 1) within Min..Max,
+  // wrapping at either end; any other button keeps it.
+  int Step(int v, int button) const;
+};
+
+// Everything in which the four games differ for the shell, one row per game.
+struct TGameRow {
+  const char* Name;       // as the replay tool names it
+  const char* Sheet;      // its tile sheet in the program directory
+  const char* Glyph;      // its mode button's glyph among the built-in media
+  TText Hint;             // the mode button's hint
+  QRect RulesArea;        // where the rules hint sits, in window pixels
+  TSettingRow Size;
+  TSettingRow Colours;    // only ZERU has a colour count
+  char HighPrefix;        // the high-score table identifier: prefix and number
+  int HighSizeWeight;     // number = size * weight + colour count (if any)
+  bool TakesKeys;
+  bool Animates;          // its Tick runs on the timer
+  bool DealClearsScore;   // every deal, Reinit too, sets score and bonus clock to 0
+  std::unique_ptr<TGame> (*Make)(TFrame&);
+};
+
+extern const std::array<TGameRow, kModeCount> kGameTable;
+
+inline const TGameRow& GameRow(int mode) {
+  return kGameTable[static_cast<size_t>(mode)];
+}
+
+// The mode of the game with this name, or -1.
+int ModeNamed(const QString& name);
+
+}  // namespace qdro
