@@ -1,24 +1,13 @@
 #include "dialogs/backdropdlg.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
 #include "platform/fonts.h"
 
 namespace qdro {
-
-QIcon MediaGlyphs(const QString& file, int glyphs) {
-  const QPixmap picture(QStringLiteral(":/media/") + file);
-  if (picture.isNull()) return QIcon();
-  const int width = picture.width() / glyphs;
-  QIcon icon(picture.copy(0, 0, width, picture.height()));
-  if (glyphs > 1) icon.addPixmap(picture.copy(width, 0, width, picture.height()), QIcon::Disabled);
-  return icon;
-}
 
 TBackdropDlg::TBackdropDlg(QWidget* mainWindow, const int& language, const QImage& background,
                            QSize clientSize, bool stayOnTop)

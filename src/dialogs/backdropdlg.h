@@ -5,14 +5,11 @@
 #include <QRect>
 #include <vector>
 
+#include "shell/controls.h"  // MediaGlyphs, for the dialogs' buttons
+
 class QPushButton;
 
 namespace qdro {
-
-// A picture from the built-in media (":/media/<file>") as a button icon. With
-// two glyphs the picture holds them side by side: the normal look, then the
-// disabled look. A missing picture gives a null icon.
-QIcon MediaGlyphs(const QString& file, int glyphs = 1);
 
 // What the game's borderless dialogs share: a fixed client size, the lower
 // part of the dialog picture as background, outline frames drawn on it, and

@@ -48,7 +48,7 @@ namespace {
 
 // The glyph at every whole-number screen scale, each pixel a sharp block: left
 // to itself, an icon stretches its one picture smoothly and blurs it.
-void AddBlocky(QIcon& icon, const QPixmap& glyph, QIcon::Mode mode) {
+void AddSharp(QIcon& icon, const QPixmap& glyph, QIcon::Mode mode) {
   for (int factor = 1; factor <= 4; ++factor) {
     QPixmap scaled = glyph.scaled(glyph.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(factor);
@@ -57,6 +57,16 @@ void AddBlocky(QIcon& icon, const QPixmap& glyph, QIcon::Mode mode) {
 }
 
 }  // namespace
+
+QIcon MediaGlyphs(const QString& file, int glyphs) {
+  const QPixmap picture(QStringLiteral(":/media/") + file);
+  if (picture.isNull()) return QIcon();
+  const int width = picture.width() / glyphs;
+  QIcon icon;
+  AddSharp(icon, picture.copy(0, 0, width, picture.height()), QIcon::Normal);
+  if (glyphs > 1) AddSharp(icon, picture.copy(width, 0, width, picture.height()), QIcon::Disabled);
+  return icon;
+}
 
 void TPixelTextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                    const QPalette& palette, bool enabled, const QString& text,
@@ -85,13 +95,9 @@ TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph
   setGeometry(geometry);
   setAutoRaise(true);
   setFocusPolicy(Qt::NoFocus);
-  const QPixmap strip(QStringLiteral(":/media/%1.png").arg(glyph));
-  const int w = strip.width() / glyphCount;
-  QIcon icon;
-  AddBlocky(icon, strip.copy(0, 0, w, strip.height()), QIcon::Normal);
-  if (glyphCount > 1) AddBlocky(icon, strip.copy(w, 0, w, strip.height()), QIcon::Disabled);
+  const QIcon icon = MediaGlyphs(glyph + QStringLiteral(".png"), glyphCount);
   setIcon(icon);
-  setIconSize(QSize(w, strip.height()));
+  if (!icon.isNull()) setIconSize(icon.availableSizes().first());
 }
 
 void TGlyphButton::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QProxyStyle>
 #include <QToolButton>
 #include <QWidget>
@@ -68,6 +69,12 @@ public:
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
+
+// A picture from the built-in media (":/media/<file>") as a button icon. With
+// two glyphs the picture holds them side by side: the normal look, then the
+// disabled look. Each is added at every whole-number screen scale with its
+// pixels as sharp blocks. A missing picture gives a null icon.
+QIcon MediaGlyphs(const QString& file, int glyphs = 1);
 
 int MouseButtonNumber(Qt::MouseButton button);
 // The pixel that holds a position: on a scaled screen a press lands between
