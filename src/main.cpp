@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "dialogs/gamepalette.h"
 #include "help/hh_funcs.h"
 #include "platform/datadir.h"
 #include "platform/painttrace.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   QApplication app(argc, argv);
   app.setStyle(new qdro::TPixelTextStyle);
+  // Hints and message boxes too keep the game's colours under a dark desktop scheme.
+  QApplication::setPalette(qdro::GamePalette());
   const qdro::THhFuncs hhFuncs(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
   qdro::TSettingsStore store;
   qdro::TSystemTickClock clock;

@@ -1,6 +1,7 @@
 // RUVUV: six emblems in three counterpart pairs on a felt board in a brass frame.
 #include "canvas.h"
 #include "emblems.h"
+#include "games/ruvuv_sheet.h"
 #include "sheets.h"
 #include "symbols.h"
 
@@ -10,27 +11,12 @@ namespace qdro::art {
 
 namespace {
 
-constexpr int kObject = 40;
-constexpr int kPitch = 42;
-constexpr int kButton = 48;
-constexpr int kBoard = 294;  // the board picture for the largest size, 7 cells
-const QPoint kBoardAt(700, 20);
+using namespace ruvuv_sheet;
+
 const QColor kFelt(24, 96, 84);
 
-struct PaletteSpot {
-  int col;
-  int row;
-};
-
-// Each palette row holds one counterpart pair.
-PaletteSpot paletteSpot(int kind) {
-  static const PaletteSpot spots[] = {{0, 0}, {1, 0}, {0, 2}, {1, 2}, {0, 1}, {1, 1}};
-  return spots[kind - 1];
-}
-
 QRect buttonOnBoard(int kind) {
-  const PaletteSpot s = paletteSpot(kind);
-  return QRect(361 + 50 * s.col, 20 + 55 * s.row, kButton, kButton);
+  return QRect(ButtonX(kind), ButtonY(kind), kButton, kButton);
 }
 
 void drawBackground(QPainter& p) {
@@ -56,26 +42,28 @@ void drawBackground(QPainter& p) {
   vignette(p, all, 110);
 }
 
+// The chosen kind must stand out at a glance: it sits lit up in a gold ring at
+// full size, while the others rest dimmed and smaller on plain pads.
 QImage paletteButton(int kind, bool selected, const QImage& under) {
   QImage img = under.copy();
   QPainter p(&img);
   p.drawImage(0, 0, supersampled(kButton, kButton, [&](QPainter& q) {
-    const QRectF r(2, 2, 44, 44);
     if (selected) {
       q.setPen(Qt::NoPen);
-      QRadialGradient glow(QPointF(24, 24), 26);
-      glow.setColorAt(0.6, QColor(255, 230, 120, 220));
-      glow.setColorAt(1, QColor(255, 200, 60, 0));
+      QRadialGradient glow(QPointF(24, 24), 25);
+      glow.setColorAt(0, QColor(255, 250, 215, 255));
+      glow.setColorAt(0.75, QColor(255, 220, 110, 235));
+      glow.setColorAt(1, QColor(255, 190, 60, 0));
       q.setBrush(glow);
-      q.drawRoundedRect(QRectF(0, 0, 48, 48), 12, 12);
-      q.setPen(QPen(QColor(255, 245, 200), 2));
-      q.setBrush(QColor(90, 60, 20));
-      q.drawRoundedRect(r.adjusted(1, 1, -1, -1), 9, 9);
-      q.drawImage(QRectF(7, 7, 34, 34), objectTile(kind, 68));
+      q.drawRoundedRect(QRectF(0, 0, 48, 48), 13, 13);
+      q.setPen(QPen(QColor(255, 205, 60), 3));
+      q.setBrush(QColor(255, 246, 214));
+      q.drawRoundedRect(QRectF(3.5, 3.5, 41, 41), 9, 9);
+      q.drawImage(QRectF(6, 6, 36, 36), objectTile(kind, 72));
     } else {
-      bevelTile(q, r, QColor(120, 96, 140), 9);
-      q.setOpacity(0.85);
-      q.drawImage(QRectF(9, 9, 30, 30), objectTile(kind, 60));
+      bevelTile(q, QRectF(4, 4, 40, 40), QColor(92, 74, 110), 9);
+      q.setOpacity(0.55);
+      q.drawImage(QRectF(11, 11, 26, 26), objectTile(kind, 52));
     }
   }));
   return img;
@@ -95,11 +83,11 @@ QImage dormantOverlay() {
 }
 
 QImage boardPicture() {
-  QImage img = blankImage(kBoard, kBoard, kFelt);
+  QImage img = blankImage(kBoardPicture, kBoardPicture, kFelt);
   {
     QPainter p(&img);
     smooth(p);
-    QRadialGradient light(QPointF(kBoard / 2.0, kBoard * 0.45), kBoard * 0.7);
+    QRadialGradient light(QPointF(kBoardPicture / 2.0, kBoardPicture * 0.45), kBoardPicture * 0.7);
     light.setColorAt(0, shade(kFelt, 1.25));
     light.setColorAt(1, shade(kFelt, 0.75));
     p.fillRect(img.rect(), light);
@@ -110,7 +98,7 @@ QImage boardPicture() {
 
 // A brass frame around a board of n cells, five pixels wide.
 QImage frameFor(int n) {
-  const int side = kPitch * n + 10;
+  const int side = FrameLength(n);
   return supersampled(side, side, [&](QPainter& p) {
     QLinearGradient g(0, 0, side, side);
     g.setColorAt(0, QColor(255, 232, 160));
@@ -132,20 +120,19 @@ QImage frameFor(int n) {
 }
 
 void drawFrameStrips(QPainter& p, const QImage& bg) {
-  for (int n = 4; n <= 7; ++n) {
+  for (int n = kMinSize; n <= kMaxSize; ++n) {
     const QImage f = frameFor(n);
     const int len = kPitch * n;
+    const int side = FrameLength(n);
     // The frame's corners blend with the background it stands on.
-    const int left = 172 - 21 * n - 5;
-    const int top = 167 - 21 * n - 5;
-    QImage onBg = bg.copy(left, top, len + 10, len + 10);
+    QImage onBg = bg.copy(BoardLeft(n) - kFrame, BoardTop(n) - kFrame, side, side);
     QPainter q(&onBg);
     q.drawImage(0, 0, f);
     q.end();
-    p.drawImage(680, 5 * (n - 4), onBg.copy(0, 0, len + 10, 5));
-    p.drawImage(680 + 5 * (n - 4), 20, onBg.copy(0, 5, 5, len));
-    p.drawImage(994 + 5 * (7 - n), 20, onBg.copy(len + 5, 5, 5, len));
-    p.drawImage(680, 314 + 5 * (7 - n), onBg.copy(0, len + 5, len + 10, 5));
+    p.drawImage(kFrameX, FrameTopY(n), onBg.copy(0, 0, side, kFrame));
+    p.drawImage(FrameLeftX(n), kBoardPictureY, onBg.copy(0, kFrame, kFrame, len));
+    p.drawImage(FrameRightX(n), kBoardPictureY, onBg.copy(len + kFrame, kFrame, kFrame, len));
+    p.drawImage(kFrameX, FrameBottomY(n), onBg.copy(0, len + kFrame, side, kFrame));
   }
 }
 
@@ -157,11 +144,11 @@ void drawLegend(QPainter& p) {
   // The three counterpart pairs.
   for (int pair = 0; pair < 3; ++pair) {
     const int a = 2 * pair + 1;
-    p.drawImage(QRectF(x0, y, 18, 18), objectTile(a, 36));
-    p.drawImage(QRectF(x0 + 28, y, 18, 18), objectTile(a + 1, 36));
-    p.setPen(QPen(QColor(255, 240, 200), 1.2));
-    arrow(p, QPointF(x0 + 21, y + 9), QPointF(x0 + 26, y + 9), QColor(255, 240, 200), 1.1);
-    arrow(p, QPointF(x0 + 25, y + 9), QPointF(x0 + 19, y + 9), QColor(255, 240, 200), 1.1);
+    p.drawImage(QRectF(x0, y + 1, 16, 16), objectTile(a, 32));
+    p.drawImage(QRectF(x0 + 31, y + 1, 16, 16), objectTile(a + 1, 32));
+    // A double arrow: each of the pair dissolves the other.
+    arrow(p, QPointF(x0 + 23.5, y + 9), QPointF(x0 + 29.5, y + 9), QColor(255, 240, 200), 0.9);
+    arrow(p, QPointF(x0 + 23.5, y + 9), QPointF(x0 + 17.5, y + 9), QColor(255, 240, 200), 0.9);
     y += 24;
   }
   p.setPen(QPen(QColor(255, 255, 255, 60), 1));
@@ -217,20 +204,19 @@ QImage ruvuvSheet() {
               QColor(230, 160, 70), QColor(60, 20, 40));
   });
 
-  QImage sheet = blankImage(1014, 334, QColor(38, 20, 56));
+  QImage sheet = blankImage(kSheetWidth, kSheetHeight, QColor(38, 20, 56));
   QPainter p(&sheet);
   p.drawImage(0, 0, bg);
-  for (int kind = 1; kind <= 6; ++kind) {
-    const PaletteSpot s = paletteSpot(kind);
+  for (int kind = 1; kind <= kKinds; ++kind) {
     const QImage under = bg.copy(buttonOnBoard(kind));
-    p.drawImage(503 + 49 * s.col, 55 * s.row, paletteButton(kind, false, under));
-    p.drawImage(503 + 49 * s.col, 160 + 55 * s.row, paletteButton(kind, true, under));
+    p.drawImage(ButtonSheetX(kind), ButtonSheetY(kind, false), paletteButton(kind, false, under));
+    p.drawImage(ButtonSheetX(kind), ButtonSheetY(kind, true), paletteButton(kind, true, under));
     const MaskedSprite sprite = maskedSprite(objectTile(kind, kObject));
-    p.drawImage(600, kObject * (kind - 1), sprite.picture);
-    p.drawImage(640, kObject * (kind - 1), sprite.mask);
+    p.drawImage(kImageX, ObjectY(kind), sprite.picture);
+    p.drawImage(kMaskX, ObjectY(kind), sprite.mask);
   }
-  p.drawImage(640, 240, dormantOverlay());
-  p.drawImage(kBoardAt, boardPicture());
+  p.drawImage(kMaskX, kDormantY, dormantOverlay());
+  p.drawImage(kBoardPictureX, kBoardPictureY, boardPicture());
   drawFrameStrips(p, bg);
   return sheet;
 }

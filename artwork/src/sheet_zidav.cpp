@@ -2,6 +2,7 @@
 // magenta round the wheel, white where opposites meet. Pips number the wheel for players
 // who do not tell the colours apart.
 #include "canvas.h"
+#include "games/zidav_sheet.h"
 #include "plates.h"
 #include "sheets.h"
 #include "symbols.h"
@@ -13,9 +14,13 @@ namespace qdro::art {
 
 namespace {
 
-constexpr int kPlate = 35;
+using namespace zidav_sheet;
+
 const QColor kTray(46, 58, 72);
-const QRectF kTrayRect(46, 22, 296, 296);  // holds the largest board (8 x 8 at 54, 30)
+// Holds the largest board with a margin of 8; every smaller one centres in it.
+constexpr int kTrayMargin = 8;
+const QRectF kTrayRect(OriginX(kMaxSize) - kTrayMargin, OriginY(kMaxSize) - kTrayMargin,
+                       kCell * kMaxSize + 2 * kTrayMargin, kCell * kMaxSize + 2 * kTrayMargin);
 
 const std::array<QColor, 7> kPlates{{
     QColor(230, 50, 50), QColor(245, 210, 40), QColor(60, 185, 70), QColor(40, 200, 215),
@@ -115,7 +120,7 @@ QColor plateColour(int i) { return kPlates[static_cast<std::size_t>(i - 1)]; }
 
 QImage plateTile(int i, int size) {
   const QColor c = plateColour(i);
-  const double k = size / 35.0;
+  const double k = size / static_cast<double>(kCell);
   return supersampled(size, size, [&](QPainter& p) {
     p.scale(k, k);
     bevelTile(p, QRectF(1.5, 1.5, 32, 32), c, 7);
@@ -140,12 +145,12 @@ QImage zidavSheet() {
     drawWheel(p);
     drawLegend(p);
   });
-  QImage sheet = blankImage(535, 333, QColor(28, 34, 46));
+  QImage sheet = blankImage(kSheetWidth, kSheetHeight, QColor(28, 34, 46));
   QPainter p(&sheet);
   p.drawImage(0, 0, bg);
-  for (int i = 1; i <= 7; ++i) {
-    p.fillRect(500, kPlate * (i - 1), kPlate, kPlate, kTray);
-    p.drawImage(500, kPlate * (i - 1), plateTile(i, kPlate));
+  for (int i = 1; i <= kColours; ++i) {
+    p.fillRect(kPlateX, kCell * (i - 1), kCell, kCell, kTray);
+    p.drawImage(kPlateX, kCell * (i - 1), plateTile(i, kCell));
   }
   return sheet;
 }

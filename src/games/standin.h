@@ -22,7 +22,5 @@ protected:
 };
 
 using TStandInDevazo = TStandIn<gmDevazo>;
-using TStandInRuvuv = TStandIn<gmRuvuv>;
-using TStandInZidav = TStandIn<gmZidav>;
 
 }  // namespace qdro

@@ -11,14 +11,28 @@ namespace {
 
 constexpr QRgb kOpaque = 0xff000000u;
 
-QRgb combine(TRop rop, QRgb src, QRgb dst) {
+template <typename Op>
+void combineRow(QRgb* out, const QRgb* in, int len, Op op) {
+  for (int x = 0; x < len; ++x) out[x] = op(in[x], out[x]);
+}
+
+// One row of a copy. The raster op is chosen per row, not per pixel, so that
+// each row is a loop the compiler can vectorise.
+void copyRow(TRop rop, QRgb* out, const QRgb* in, int len) {
   switch (rop) {
-    case TRop::Copy: return src;
-    case TRop::And: return (src & dst) | kOpaque;
-    case TRop::Or: return (src | dst) | kOpaque;
-    case TRop::NotOr: return ~(src | dst) | kOpaque;
+    case TRop::Copy:
+      std::memcpy(out, in, sizeof(QRgb) * static_cast<size_t>(len));
+      return;
+    case TRop::And:
+      combineRow(out, in, len, [](QRgb src, QRgb dst) { return (src & dst) | kOpaque; });
+      return;
+    case TRop::Or:
+      combineRow(out, in, len, [](QRgb src, QRgb dst) { return (src | dst) | kOpaque; });
+      return;
+    case TRop::NotOr:
+      combineRow(out, in, len, [](QRgb src, QRgb dst) { return ~(src | dst) | kOpaque; });
+      return;
   }
-  return src;
 }
 
 // One axis of a copy: where it starts in the destination and the source and
@@ -75,14 +89,15 @@ void TSurface::CopyRect(int dx, int dy, const TSurface& src, int sx, int sy, int
                                   : src.image_;
   const int fromX = sameImage ? 0 : cols->Src;
   const int fromY = sameImage ? 0 : rows->Src;
+  // The line addresses are taken once: asking for each line checks for sharing every time.
+  uchar* const outBits = image_.bits();
+  const uchar* const inBits = source.constBits();
+  const qsizetype outStride = image_.bytesPerLine();
+  const qsizetype inStride = source.bytesPerLine();
   for (int i = 0; i < rows->Len; ++i) {
-    const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(fromY + i)) + fromX;
-    QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(rows->Dst + i)) + cols->Dst;
-    if (rop == TRop::Copy) {
-      std::memcpy(out, in, sizeof(QRgb) * cols->Len);
-      continue;
-    }
-    for (int x = 0; x < cols->Len; ++x) out[x] = combine(rop, in[x], out[x]);
+    const auto* in = reinterpret_cast<const QRgb*>(inBits + (fromY + i) * inStride) + fromX;
+    auto* out = reinterpret_cast<QRgb*>(outBits + (rows->Dst + i) * outStride) + cols->Dst;
+    copyRow(rop, out, in, cols->Len);
   }
 }
 

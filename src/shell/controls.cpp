@@ -44,28 +44,12 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
   emit Pressed(MouseButtonNumber(event->button()), BoardPixel(event->scenePosition() - origin));
 }
 
-namespace {
-
-// The glyph at every whole-number screen scale, each pixel a sharp block: left
-// to itself, an icon stretches its one picture smoothly and blurs it.
-void AddSharp(QIcon& icon, const QPixmap& glyph, QIcon::Mode mode) {
+void AddSharpPixmaps(QIcon& icon, const QPixmap& picture, QIcon::Mode mode) {
   for (int factor = 1; factor <= 4; ++factor) {
-    QPixmap scaled = glyph.scaled(glyph.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmap scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(factor);
     icon.addPixmap(scaled, mode);
   }
-}
-
-}  // namespace
-
-QIcon MediaGlyphs(const QString& file, int glyphs) {
-  const QPixmap picture(QStringLiteral(":/media/") + file);
-  if (picture.isNull()) return QIcon();
-  const int width = picture.width() / glyphs;
-  QIcon icon;
-  AddSharp(icon, picture.copy(0, 0, width, picture.height()), QIcon::Normal);
-  if (glyphs > 1) AddSharp(icon, picture.copy(width, 0, width, picture.height()), QIcon::Disabled);
-  return icon;
 }
 
 void TPixelTextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
@@ -95,9 +79,13 @@ TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph
   setGeometry(geometry);
   setAutoRaise(true);
   setFocusPolicy(Qt::NoFocus);
-  const QIcon icon = MediaGlyphs(glyph + QStringLiteral(".png"), glyphCount);
+  const QPixmap strip(QStringLiteral(":/media/%1.png").arg(glyph));
+  const int w = strip.width() / glyphCount;
+  QIcon icon;
+  AddSharpPixmaps(icon, strip.copy(0, 0, w, strip.height()), QIcon::Normal);
+  if (glyphCount > 1) AddSharpPixmaps(icon, strip.copy(w, 0, w, strip.height()), QIcon::Disabled);
   setIcon(icon);
-  if (!icon.isNull()) setIconSize(icon.availableSizes().first());
+  setIconSize(QSize(w, strip.height()));
 }
 
 void TGlyphButton::mousePressEvent(QMouseEvent* event) {

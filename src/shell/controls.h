@@ -70,11 +70,10 @@ public:
                     QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
 
-// A picture from the built-in media (":/media/<file>") as a button icon. With
-// two glyphs the picture holds them side by side: the normal look, then the
-// disabled look. Each is added at every whole-number screen scale with its
-// pixels as sharp blocks. A missing picture gives a null icon.
-QIcon MediaGlyphs(const QString& file, int glyphs = 1);
+// Adds a picture to an icon at every whole-number screen scale, its pixels as
+// sharp blocks: left to itself, an icon stretches its one picture smoothly and
+// blurs it.
+void AddSharpPixmaps(QIcon& icon, const QPixmap& picture, QIcon::Mode mode = QIcon::Normal);
 
 int MouseButtonNumber(Qt::MouseButton button);
 // The pixel that holds a position: on a scaled screen a press lands between

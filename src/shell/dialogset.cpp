@@ -1,12 +1,9 @@
 #include "shell/dialogset.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-
-#include "dialogs/p_done.h"
-#include "dialogs/p_end.h"
-#include "dialogs/p_new.h"
-#include "dialogs/p_nomov.h"
+#include "dialogs/infodlg.h"
+#include "dialogs/msgdlg.h"
+#include "dialogs/splasher.h"
+#include "dialogs/tongdlg.h"
 #include "help/hh.h"
 #include "help/hhviewer.h"
 #include "scores/hightable.h"
@@ -14,33 +11,33 @@
 
 namespace qdro {
 
-TDialogSet::TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store)
-    : main_(mainWindow),
-      language_(language),
-      picture_(QStringLiteral(":/media/dialog.png")),
+TDialogSet::TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store,
+                       std::function<void()> changeMessages)
+    : picture_(QStringLiteral(":/media/dialog.png")),
+      InfoDialog(std::make_unique<TInfoDialog>(
+          mainWindow, language, mainWindow->windowIcon(), [this] { ChooseLanguage(); },
+          std::move(changeMessages))),
+      Splash(std::make_unique<TSplash>(mainWindow)),
+      TongueDlg(std::make_unique<TTongueDlg>(mainWindow, language, mainWindow->windowIcon())),
       DoneDlg(std::make_unique<TDoneDlg>(mainWindow, language, picture_)),
       EndGameDlg(std::make_unique<TEndGameDlg>(mainWindow, language, picture_)),
-      HighscoreDlg(std::make_unique<THighscoreDlg>(mainWindow, language, picture_, store, ScoreChiffre,
-                                                   HighString)),
+      HighscoreDlg(std::make_unique<THighscoreDlg>(mainWindow, language, picture_, store,
+                                                   ScoreChiffre, HighString)),
       NewGameDlg(std::make_unique<TNewGameDlg>(mainWindow, language, picture_)),
       NoMoveDlg(std::make_unique<TNoMoveDlg>(mainWindow, language, picture_)) {}
 
 TDialogSet::~TDialogSet() = default;
 
-void TDialogSet::ShowSplash() {}
+void TDialogSet::ShowSplash() {
+  Splash->exec();
+}
 
 void TDialogSet::ChooseLanguage() {
-  QMessageBox box(main_);
-  box.setWindowTitle(QStringLiteral("Quadrillo V1.2"));
-  QPushButton* english = box.addButton(QStringLiteral("I speak english."), QMessageBox::AcceptRole);
-  QPushButton* german = box.addButton(QStringLiteral("Ich spreche deutsch."), QMessageBox::AcceptRole);
-  box.exec();
-  if (box.clickedButton() == english) language_ = 0;
-  if (box.clickedButton() == german) language_ = 1;
+  TongueDlg->exec();
 }
 
 void TDialogSet::ShowAbout() {
-  QMessageBox::about(main_, QStringLiteral("Quadrillo"), QStringLiteral("Quadrillo\nVersion  V1.2"));
+  InfoDialog->exec();
 }
 
 void TDialogSet::ShowHelp(int topic) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "platform/settingsstore.h"
@@ -12,16 +13,19 @@
 
 namespace qdro {
 
-// The windows the main window opens, made once after it and kept for the run.
-class TDoneDlg;
-class TEndGameDlg;
 class THighscoreDlg;
-class TNewGameDlg;
-class TNoMoveDlg;
+class TInfoDialog;
+class TMsgDlg;
+class TSplash;
+class TTongueDlg;
 
+// The windows the main window opens, made once after it, in this order, and
+// kept for the run. The splash's timer starts here.
 class TDialogSet {
 public:
-  TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store);
+  // changeMessages applies the language to the main window.
+  TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store,
+             std::function<void()> changeMessages);
   ~TDialogSet();
 
   void ShowSplash();
@@ -39,17 +43,18 @@ public:
   void ShowHighscore(int mode, const TGameSettings& settings, int32_t value);
 
 private:
-  QWidget* main_;
-  int& language_;
   // The scrambler of the stored high-score rows: default alphabet and key.
   TChiffre ScoreChiffre{QString(), 0};
   QString HighString;
   QImage picture_;
-  std::unique_ptr<TDoneDlg> DoneDlg;
-  std::unique_ptr<TEndGameDlg> EndGameDlg;
+  std::unique_ptr<TInfoDialog> InfoDialog;
+  std::unique_ptr<TSplash> Splash;
+  std::unique_ptr<TTongueDlg> TongueDlg;
+  std::unique_ptr<TMsgDlg> DoneDlg;
+  std::unique_ptr<TMsgDlg> EndGameDlg;
   std::unique_ptr<THighscoreDlg> HighscoreDlg;
-  std::unique_ptr<TNewGameDlg> NewGameDlg;
-  std::unique_ptr<TNoMoveDlg> NoMoveDlg;
+  std::unique_ptr<TMsgDlg> NewGameDlg;
+  std::unique_ptr<TMsgDlg> NoMoveDlg;
 };
 
 }  // namespace qdro

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "games/rizaz.h"
+#include "games/ruvuv.h"
 #include "games/standin.h"
+#include "games/zidav.h"
 
 namespace qdro {
 
@@ -35,10 +37,10 @@ const std::array<TGameRow, kModeCount> kGameTable{{
      false, false, false, &Make<Rizaz>},
     {"ruvuv", "b3.bmp", "glyph_ruvuv", TText::RuvuvHint, {357, 212, 129, 110},
      {&TGameSettings::imode, "imode", 6, 4, 7}, {}, 'i', 1,
-     false, false, true, &Make<TStandInRuvuv>},
+     false, false, true, &Make<Ruvuv>},
     {"zidav", "b4.bmp", "glyph_zidav", TText::ZidavHint, {371, 244, 118, 76},
      {&TGameSettings::smode, "smode", 5, 4, 8}, {}, 's', 1,
-     false, false, false, &Make<TStandInZidav>},
+     false, false, false, &Make<Zidav>},
 }};
 
 int ModeNamed(const QString& name) {

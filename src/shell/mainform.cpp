@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "dialogs/gamepalette.h"
 #include "help/hh.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
@@ -48,6 +49,7 @@ void TMainForm::FormCreate() {
   setFont(UiFont(QStringLiteral("System"), 13));
   setWindowIcon(QIcon(QStringLiteral(":/media/icon32.png")));
   setAutoFillBackground(true);
+  setPalette(GamePalette());
   // The window previews every key; no control takes the focus from it.
   setFocusPolicy(Qt::StrongFocus);
   const TShellSettings s = ReadSettings(store_);
@@ -304,7 +306,7 @@ void TMainForm::MusicKeepAlive() {
 }
 
 void TMainForm::CreateDialogs() {
-  dialogs_ = std::make_unique<TDialogSet>(this, Language, store_);
+  dialogs_ = std::make_unique<TDialogSet>(this, Language, store_, [this] { ChangeMessages(); });
 }
 
 void TMainForm::CreateToolbar() {

@@ -1,12 +1,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <memory>
 
-#include "dialogs/p_done.h"
-#include "dialogs/p_end.h"
-#include "dialogs/p_new.h"
-#include "dialogs/p_nomov.h"
+#include "captionframe.h"
+#include "dialogs/msgdlg.h"
 #include "modalanswer.h"
 
 namespace qdro {
@@ -22,20 +21,12 @@ QImage ProbePicture() {
   return image;
 }
 
-enum class Kind { Done, NoMove, NewGame, EndGame };
+using Kind = TMsgKind;
 
-std::unique_ptr<TMsgDlg> Make(Kind kind, QWidget* mainWindow, const int& language, const QImage& picture) {
-  switch (kind) {
-    case Kind::Done:
-      return std::make_unique<TDoneDlg>(mainWindow, language, picture);
-    case Kind::NoMove:
-      return std::make_unique<TNoMoveDlg>(mainWindow, language, picture);
-    case Kind::NewGame:
-      return std::make_unique<TNewGameDlg>(mainWindow, language, picture);
-    case Kind::EndGame:
-      return std::make_unique<TEndGameDlg>(mainWindow, language, picture);
-  }
-  return nullptr;
+std::unique_ptr<TMsgDlg> Make(Kind kind, QWidget* mainWindow, const int& language,
+                              const QImage& picture,
+                              const TWindowGeometry& geometry = DesktopGeometry()) {
+  return std::make_unique<TMsgDlg>(mainWindow, language, picture, kind, geometry);
 }
 
 struct TTexts {
@@ -50,7 +41,8 @@ TTexts Shown(QDialog& d) {
       t.Message = label->text();
   }
   t.Ok = d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->text();
-  if (auto* cancel = d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))) t.Cancel = cancel->text();
+  if (auto* cancel = d.findChild<QPushButton*>(QStringLiteral("CancelBtn")))
+    t.Cancel = cancel->text();
   return t;
 }
 
@@ -132,20 +124,13 @@ private slots:
     TModalAnswer answer([&](QDialog& d) {
       okHasFocus = d.focusWidget() == d.findChild<QPushButton*>(QStringLiteral("OKBtn"));
       switch (action) {
-        case 0:
-          QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-          break;
-        case 1:
-          QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
-          break;
-        case 2:
-          d.close();
-          break;
+        case 0: QTest::keyClick(d.focusWidget(), Qt::Key_Return); break;
+        case 1: QTest::keyClick(d.focusWidget(), Qt::Key_Escape); break;
+        case 2: d.close(); break;
         case 3:
           QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
           break;
-        default:
-          d.hide();
+        default: d.hide();
       }
     });
     QCOMPARE(dlg->exec(), result);
@@ -166,34 +151,42 @@ private slots:
     });
     dlg->exec();
     QCOMPARE(shot.size(), QSize(250, 125));
-    for (QPoint p : {QPoint(2, 2), QPoint(4, 60), QPoint(120, 70), QPoint(247, 122), QPoint(5, 100)}) {
+    for (QPoint p :
+         {QPoint(2, 2), QPoint(4, 60), QPoint(120, 70), QPoint(247, 122), QPoint(5, 100)}) {
       QCOMPARE(shot.pixel(p), picture.pixel(p.x(), p.y() + 75));
     }
-    for (QPoint p : {QPoint(0, 0), QPoint(249, 124), QPoint(8, 8), QPoint(240, 52), QPoint(100, 8)}) {
+    for (QPoint p :
+         {QPoint(0, 0), QPoint(249, 124), QPoint(8, 8), QPoint(240, 52), QPoint(100, 8)}) {
       QCOMPARE(shot.pixel(p), qRgb(0, 0, 0));
     }
     QCOMPARE(shot.pixel(241, 53), picture.pixel(241, 128));
   }
 
-  // Centred on the main window's outer rectangle at every opening, also
-  // after the main window has moved.
+  // Centred on the main window's outer rectangle, caption bar included, at
+  // every opening, also after the main window has moved. With a caption bar
+  // and uneven borders, centring on the client area would miss.
   void placement() {
+    const TCaptionFrame frame;
     QWidget mainWindow;
-    mainWindow.setGeometry(100, 50, 500, 366);
+    mainWindow.setFixedSize(500, 366);
     mainWindow.show();
     const int lang = 0;
-    const auto dlg = Make(Kind::NewGame, &mainWindow, lang, QImage());
-    for (QPoint where : {QPoint(100, 50), QPoint(301, 207)}) {
-      mainWindow.move(where);
-      const QRect outer = mainWindow.frameGeometry();
+    const auto dlg = Make(Kind::NewGame, &mainWindow, lang, QImage(), frame);
+    // Main window client position, then where the dialog must land.
+    const std::array<std::pair<QPoint, QPoint>, 3> cases{{
+        {{101, 57}, {227, 167}},
+        {{3, 24}, {129, 134}},
+        {{640, 401}, {766, 511}},
+    }};
+    for (const auto& [client, expected] : cases) {
+      mainWindow.setGeometry(QRect(client, mainWindow.size()));
       QPoint seen;
       TModalAnswer answer([&](QDialog& d) {
-        seen = d.pos();
+        seen = d.geometry().topLeft();
         d.reject();
       });
       dlg->exec();
-      QCOMPARE(seen,
-               QPoint(outer.left() + (outer.width() - 250) / 2, outer.top() + (outer.height() - 125) / 2));
+      QCOMPARE(seen, expected);
     }
   }
 

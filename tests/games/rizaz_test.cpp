@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "probesheet.h"
 #include "recordinghost.h"
 #include "shell/frame.h"
 
@@ -15,35 +16,7 @@ namespace {
 
 using TRows = std::vector<std::string>;  // nine rows, top first; '.' empty, '1'..'5' a colour
 
-// Every pixel of the probe sheet encodes its own sheet position, so any canvas
-// pixel tells which sheet pixel was copied there. Bit 7 of blue keeps black out
-// of the sheet, leaving black to the well's frame.
-TSurface ProbeSheet() {
-  QImage image(916, 333, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      line[x] = qRgb(x & 0xff, y & 0xff, 0x80 | (x >> 8) | ((y >> 8) << 2));
-  }
-  return TSurface(image);
-}
-
-QPoint SheetPos(QRgb p) {
-  if ((qBlue(p) & 0x80) == 0) return {-1, -1};
-  return {qRed(p) | ((qBlue(p) & 3) << 8), qGreen(p) | (((qBlue(p) >> 2) & 1) << 8)};
-}
-
-// The sheet position a w x h block of the canvas was copied from in one piece,
-// or (-1, -1) when the block is not one unbroken copy.
-QPoint BlockSource(const TSurface& canvas, int x, int y, int w = 32, int h = 32) {
-  const QPoint origin = SheetPos(canvas.Pixel(x, y));
-  for (int dy = 0; dy < h; ++dy) {
-    for (int dx = 0; dx < w; ++dx) {
-      if (SheetPos(canvas.Pixel(x + dx, y + dy)) != origin + QPoint(dx, dy)) return {-1, -1};
-    }
-  }
-  return origin;
-}
+constexpr int kCell = 32;
 
 // Deterministic filler without any group: colours 2 and 3 alternate.
 TRows Checker(int columns) {
@@ -65,7 +38,7 @@ class RizazTest : public ::testing::Test {
 protected:
   void SetUp() override {
     frame.CurrentMode = gmZeru;
-    frame.BoardSheet = ProbeSheet();
+    frame.BoardSheet = ProbeSheet(916, 333);
     frame.RandomState = 4711;
   }
 
@@ -108,7 +81,9 @@ protected:
   void ClickCell(int a, int b) { game.Click(CellX(a) + 5, CellY(b) + 5); }
   QPoint SpriteOf(int v) const { return {500 + 32 * (game.Sprite(v) - 1), 300}; }
   static QPoint Tile(int k) { return {788 + 32 * (k - 2), 300}; }
-  QPoint CellSource(int a, int b) const { return BlockSource(frame.Canvas, CellX(a), CellY(b)); }
+  QPoint CellSource(int a, int b) const {
+    return BlockSource(frame.Canvas, CellX(a), CellY(b), kCell, kCell);
+  }
   QPoint EmptyWell(int a, int b) const { return {CellX(a) + 482, CellY(b) - 17}; }
   // Every cell of the canvas shows what the board holds there.
   void ExpectCanvasShowsTheBoard() const {
@@ -328,7 +303,7 @@ TEST_F(RizazTest, ABrickFallingEightRowsShowsSixteenFramesCellByCell) {
     const int i = 1 + frameNo % 2;
     const int top = CellY(j) + 16 * i;
     SCOPED_TRACE(testing::Message() << "frame " << frameNo + 1);
-    EXPECT_EQ(BlockSource(frame.Canvas, X0(), top), SpriteOf(2));
+    EXPECT_EQ(BlockSource(frame.Canvas, X0(), top, kCell, kCell), SpriteOf(2));
     // Above the brick, inside the 64-pixel window: the empty well of that spot.
     EXPECT_EQ(BlockSource(frame.Canvas, X0(), CellY(j), 32, 16 * i),
               QPoint(X0() + 482, CellY(j) - 17));
@@ -498,7 +473,7 @@ TEST_F(RizazTest, PaintCopiesEachSheetRegionToItsPlace) {
     const TSurface& canvas = frame.Canvas;
     EXPECT_EQ(BlockSource(canvas, 0, 0, 450, 20), QPoint(0, 0));
     EXPECT_EQ(SheetPos(canvas.Pixel(499, 332)), QPoint(499, 332));
-    EXPECT_EQ(BlockSource(canvas, 451, 16), Tile(c.K));
+    EXPECT_EQ(BlockSource(canvas, 451, 16, kCell, kCell), Tile(c.K));
     for (int a = 1; a <= game.Columns(); ++a)
       for (int b = 1; b <= 9; ++b) {
         const int v = game.Cell(a, b);

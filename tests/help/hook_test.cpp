@@ -11,10 +11,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "help/hh_funcs.h"
 #include "help/hhviewer.h"
+#include "modalanswer.h"
 #include "platform/tickclock.h"
 #include "shell/mainform.h"
 
@@ -35,25 +35,6 @@ QStringList Lines(const QString& path) {
 bool IsSymlink(const QString& path) {
   struct stat st;
   return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-// Closes the next message box and keeps its text.
-void ReadNextMessage(QString* text) {
-  QTimer::singleShot(0, [text] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return ReadNextMessage(text);
-    *text = box->text();
-    box->accept();
-  });
-}
-
-// Answers the next modal dialog with a key press once it is up.
-void AnswerNextModal(int key) {
-  QTimer::singleShot(0, [key] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (w == nullptr) return AnswerNextModal(key);
-    QTest::keyClick(w, static_cast<Qt::Key>(key));
-  });
 }
 
 // A line with the time in front: "<time>   <call>".
@@ -148,8 +129,10 @@ private slots:
     {
       TMainForm form(programDir_, store, clock);
       form.CreateDialogs();
+      TModalAnswer splash([](QDialog& d) { d.accept(); }, "qdro::TSplash");
       form.show();
       QVERIFY(QTest::qWaitForWindowExposed(&form));
+      QTRY_VERIFY(splash.Opened);
       for (const int language : {1, 0, -1}) {
         form.Language = language;
         QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
@@ -162,8 +145,9 @@ private slots:
       QVERIFY(help);
       QCOMPARE(help->Browser()->source().path(), QStringLiteral("/en/index.html"));
       // Closing the game closes its help.
-      AnswerNextModal(Qt::Key_Return);
+      TModalAnswer yes([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
       form.ExitBtnClick();
+      QVERIFY(yes.Opened);
       QVERIFY(!form.isVisible());
       QTRY_VERIFY(help.isNull());
     }
@@ -217,7 +201,12 @@ private slots:
     HhModule()._hhInstalled = false;
     THookHelpSystem hook(kHelpFile, QString(), 0);
     QString text;
-    ReadNextMessage(&text);
+    TModalAnswer message(
+        [&text](QDialog& d) {
+          text = static_cast<QMessageBox&>(d).text();
+          d.accept();
+        },
+        "QMessageBox");
     QVERIFY(ApplicationHelpContext(1));
     QCOMPARE(text, QStringLiteral("MS Html Help is not installed on this PC."));
     const QStringList lines = Lines(logPath_);

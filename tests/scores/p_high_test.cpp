@@ -202,12 +202,9 @@ private slots:
   // A game ending with score 0 only displays the table.
   void zeroScoreDisplays() {
     THighscoreDlg dlg(nullptr, language_, QImage(), *store_, chiffre_, highString_);
-    TModalAnswer answer([&](QDialog& d) {
-      QVERIFY(!Look(d).EditVisible);
-      d.reject();
-    });
-    dlg.ShowModal(-0);
-    QVERIFY(answer.Opened);
+    const TSeen seen = ShowAndLook(dlg, -0);
+    QCOMPARE(seen.Ranks.size(), 5);
+    QVERIFY(!seen.EditVisible);
   }
 
   // Clearing drops the entry too and empties only the table on display.

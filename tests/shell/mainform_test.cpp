@@ -5,22 +5,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "games/rizaz.h"
+#include "modalanswer.h"
 #include "spygame.h"
 
 using namespace qdro;
 
 namespace {
 
-// Answers the next modal window with a key press once it is up.
-void AnswerNextModal(int key, int* seen = nullptr) {
-  QTimer::singleShot(0, [key, seen] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w) return AnswerNextModal(key, seen);
-    if (seen) ++*seen;
-    QTest::keyClick(w, static_cast<Qt::Key>(key));
-  });
+// Runs the action, answering the modal dialog it opens with the key; tells
+// whether one opened.
+bool AnswerWith(int key, const std::function<void()>& action) {
+  TModalAnswer answer([key](QDialog& d) { QTest::keyClick(&d, static_cast<Qt::Key>(key)); });
+  action();
+  return answer.Opened;
 }
 
 // Columns of the ZERU board, for comparing deals.
@@ -106,7 +106,6 @@ private slots:
   void newBoardAsksOnlyWhilePlaying() {
     auto run = Start();
     TMainForm& f = *run->Form;
-    int asked = 0;
     f.Frame().ModeState[gmZeru] = msSolved;
     f.Frame().ModeScore[gmZeru] = 40;
     f.MixBtnMouseDown(0);  // a finished board goes at once
@@ -116,21 +115,16 @@ private slots:
     f.Frame().ModeState[gmZeru] = msPlaying;
     f.Frame().ModeScore[gmZeru] = 33;
     const auto board = ZeruBoard(f);
-    AnswerNextModal(Qt::Key_Escape, &asked);
-    f.MixBtnMouseDown(0);
-    QCOMPARE(asked, 1);
+    QVERIFY(AnswerWith(Qt::Key_Escape, [&] { f.MixBtnMouseDown(0); }));
     QCOMPARE(ZeruBoard(f), board);
     QCOMPARE(f.Frame().ModeState[gmZeru], uint8_t(msPlaying));
     QCOMPARE(f.Frame().ModeScore[gmZeru], 33);
 
     const int colours = f.Frame().Settings.gcmode;
-    AnswerNextModal(Qt::Key_Escape, &asked);
-    f.glikshapeMouseDown(0);
+    QVERIFY(AnswerWith(Qt::Key_Escape, [&] { f.glikshapeMouseDown(0); }));
     QCOMPARE(f.Frame().Settings.gcmode, colours);
 
-    AnswerNextModal(Qt::Key_Return, &asked);
-    f.SizeBtnMouseDown(0);
-    QCOMPARE(asked, 3);
+    QVERIFY(AnswerWith(Qt::Key_Return, [&] { f.SizeBtnMouseDown(0); }));
     QCOMPARE(f.Frame().ModeState[gmZeru], uint8_t(msFresh));
     QCOMPARE(f.Frame().ModeScore[gmZeru], 0);
     QCOMPARE(f.Frame().Settings.gmode, 3);
@@ -231,13 +225,11 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTest::qWait(20);  // the first activation's texts
     f.Frame().Settings.gcmode = 5;
-    AnswerNextModal(Qt::Key_Escape);
-    f.ExitBtnClick();
+    QVERIFY(AnswerWith(Qt::Key_Escape, [&] { f.ExitBtnClick(); }));
     QVERIFY(f.isVisible());
     QVERIFY(!run->Store.ValueExists(QStringLiteral("common"), QStringLiteral("gcmode")));
     f.Language = -1;
-    AnswerNextModal(Qt::Key_Return);
-    f.ExitBtnClick();
+    QVERIFY(AnswerWith(Qt::Key_Return, [&] { f.ExitBtnClick(); }));
     QVERIFY(!f.isVisible());
     run->Form.reset();
     TSettingsStore store(storePath_);
@@ -263,10 +255,9 @@ private slots:
     const QByteArray before = file.readAll();
     file.close();
     QString message;
-    QTimer::singleShot(0, [&message] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (w) message = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
-      if (w) QTest::keyClick(w, Qt::Key_Return);
+    TModalAnswer answer([&message](QDialog& d) {
+      message = d.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+      QTest::keyClick(&d, Qt::Key_Return);
     });
     auto run = Start();
     QVERIFY(run->Form->StartFailed());

@@ -5,6 +5,8 @@
 namespace qdro::replay {
 
 std::unique_ptr<TAdapter> MakeZeruAdapter(TFrame& frame);
+std::unique_ptr<TAdapter> MakeRuvuvAdapter(TFrame& frame);
+std::unique_ptr<TAdapter> MakeZidavAdapter(TFrame& frame);
 
 namespace {
 
@@ -15,6 +17,8 @@ struct TAdapterRow {
 
 const TAdapterRow kAdapters[] = {
     {"zeru", &MakeZeruAdapter},
+    {"ruvuv", &MakeRuvuvAdapter},
+    {"zidav", &MakeZidavAdapter},
 };
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "dialogs/splasher.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+
+#include "dialogs/gamedlg.h"
+#include "dialogs/placement.h"
+
+namespace qdro {
+
+TSplash::TSplash(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      mainWindow_(mainWindow) {
+  setFixedSize(200, 150);
+  // The picture passes clicks on to the window.
+  PictureLabel(this, QStringLiteral("Image1"), QRect(0, 0, 201, 151),
+               QPixmap(QStringLiteral(":/media/title.png")))
+      ->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Timer1.setObjectName(QStringLiteral("Timer1"));
+  Timer1.setInterval(3000);
+  connect(&Timer1, &QTimer::timeout, this, &TSplash::Click);
+  Timer1.start();
+}
+
+void TSplash::Click() {
+  if (isVisible()) accept();
+}
+
+void TSplash::showEvent(QShowEvent* event) {
+  const QScreen* where = mainWindow_ != nullptr ? mainWindow_->screen() : screen();
+  MoveOuterTo(*this, CentreOnOuter(where->geometry(), size()), DesktopGeometry());
+  QDialog::showEvent(event);
+}
+
+void TSplash::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void TSplash::mouseReleaseEvent(QMouseEvent* event) {
+  if (rect().contains(event->position().toPoint())) Click();
+}
+
+}  // namespace qdro
