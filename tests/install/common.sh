@@ -64,9 +64,10 @@ kill "$pid" 2>/dev/null; sleep 0.5; kill -9 "$pid" 2>/dev/null
 [ $status -eq 0 ] || cat "$work/out.log" >&2
 exit $status
 INNER
+  # A random start keeps parallel tests from racing for the same display.
+  local status=0
   env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/run" \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$prog" "$work" "$sheet"
-  local status=$?
+    xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1024x768x24" bash "$work/session.sh" "$prog" "$work" "$sheet" || status=$?
   rm -rf "$work"
   return $status
 }
