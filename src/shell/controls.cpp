@@ -46,7 +46,8 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
 
 void AddSharpPixmaps(QIcon& icon, const QPixmap& picture, QIcon::Mode mode) {
   for (int factor = 1; factor <= 4; ++factor) {
-    QPixmap scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmap scaled =
+        picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(factor);
     icon.addPixmap(scaled, mode);
   }

@@ -31,6 +31,6 @@ for arg in "$@"; do
   if [ -f "$arg" ]; then  # a local package is not in apt's lists; count it here
     n=$((n + 1)); nr=$((nr + 1)); kib=$((kib + own)); kibr=$((kibr + own))
   fi
-  printf '%s: own %d KiB; depends closure %d packages, %d MiB; with recommends %d packages, %d MiB\n' \
-    "$name" "$own" "$n" $((kib / 1024)) "$nr" $((kibr / 1024))
+  printf '%s: own %d KiB; depends closure %d packages, %d MiB; ' "$name" "$own" "$n" $((kib / 1024))
+  printf 'with recommends %d packages, %d MiB\n' "$nr" $((kibr / 1024))
 done

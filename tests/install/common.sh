@@ -26,8 +26,10 @@ check_icons() {
   local prefix=$1 png size
   for png in "$prefix"/share/icons/hicolor/*/apps/quadrillo.png; do
     size=$(basename "$(dirname "$(dirname "$png")")")
-    file -b "$png" | grep -q "PNG image data, ${size/x/ x }," ||
-      { echo "icon $png is not a ${size} PNG: $(file -b "$png")" >&2; return 1; }
+    file -b "$png" | grep -q "PNG image data, ${size/x/ x }," || {
+      echo "icon $png is not a ${size} PNG: $(file -b "$png")" >&2
+      return 1
+    }
   done
 }
 
@@ -46,7 +48,10 @@ set -u
 prog=$1; work=$2; sheet=$3
 "$prog" >"$work/out.log" 2>&1 &
 pid=$!
-pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:; }
+pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 \
+    -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
 status=0
 if ! timeout 90 xdotool search --sync --onlyvisible --name 'Quadrillo V1.2' >/dev/null; then
   echo "the installed program showed no window" >&2; status=1
@@ -56,8 +61,12 @@ else
   # Without a window manager the board starts at 307,304 on the screen.
   for spot in "5 5" "480 320"; do
     set -- $spot
-    want=$(pixel "$sheet" "$1" "$2"); got=$(pixel "$work/shot.png" $((307 + $1)) $((304 + $2)))
-    [ "$want" = "$got" ] || { echo "board pixel ($1,$2) is $got, installed sheet has $want" >&2; status=1; }
+    want=$(pixel "$sheet" "$1" "$2")
+    got=$(pixel "$work/shot.png" $((307 + $1)) $((304 + $2)))
+    if [ "$want" != "$got" ]; then
+      echo "board pixel ($1,$2) is $got, installed sheet has $want" >&2
+      status=1
+    fi
   done
 fi
 kill "$pid" 2>/dev/null; sleep 0.5; kill -9 "$pid" 2>/dev/null
@@ -67,7 +76,8 @@ INNER
   # A random start keeps parallel tests from racing for the same display.
   local status=0
   env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/run" \
-    xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1024x768x24" bash "$work/session.sh" "$prog" "$work" "$sheet" || status=$?
+    xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1024x768x24" \
+    bash "$work/session.sh" "$prog" "$work" "$sheet" || status=$?
   rm -rf "$work"
   return $status
 }

@@ -12,8 +12,11 @@ trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/a/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-diff <(expected_files "$build") <(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) ||
-  { echo "the installed files differ from the expected list (< expected, > installed)" >&2; exit 1; }
+diff <(expected_files "$build") \
+     <(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) || {
+  echo "the installed files differ from the expected list (< expected, > installed)" >&2
+  exit 1
+}
 
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --explain --no-net "$prefix"/share/metainfo/*.metainfo.xml

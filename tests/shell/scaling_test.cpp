@@ -49,7 +49,8 @@ QImage Rendered(QWidget& widget, int ratio) {
 void Press(QWidget& window, QPointF at, QEvent::Type type) {
   const QPointF global = window.mapToGlobal(at);
   QMouseEvent event(type, at, at, global, Qt::LeftButton,
-                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(window.windowHandle(), &event);
 }
 
