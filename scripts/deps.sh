@@ -5,10 +5,10 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
+  qt6-base-dev qt6-base-dev-tools
   qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
-  libfluidsynth-dev timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
   libchm-dev fp-utils
   fonts-liberation2 fonts-wine
   libgtest-dev libgmock-dev libbenchmark-dev

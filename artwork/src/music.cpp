@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace qdro::art {
@@ -29,6 +30,17 @@ struct Style {
   Accompaniment accompaniment;
   std::vector<int> form;        // sections after the intro: 0 = A, 1 = B
   std::uint32_t seed;
+  // Evens out the pieces' loudness as the game plays them (bench_audio_levels
+  // measures it), so that each sits about 8 dB under the sound samples. Half of
+  // it goes to the channel volumes, half to the velocities: both act on a
+  // curve of about 40 dB per decade.
+  double levelDb;
+
+  // A channel volume or velocity at the piece's level.
+  int level(int value) const {
+    const double scaled = value * std::pow(10.0, levelDb / 80);
+    return std::clamp(static_cast<int>(std::lround(scaled)), 1, 127);
+  }
 };
 
 constexpr int kMelodyCh = 0, kChordCh = 1, kBassCh = 2, kPadCh = 3;
@@ -129,7 +141,7 @@ void playMelody(const Style& s, const std::vector<Note>& notes, Voices& v) {
   for (const Note& n : notes) {
     const bool strong = n.start % kTicksPerQuarter == 0;
     const int velocity = strong ? 72 : 62;
-    v.melody.note(kMelodyCh, n.start, n.length - 12, pitchOf(s, n.degree), velocity);
+    v.melody.note(kMelodyCh, n.start, n.length - 12, pitchOf(s, n.degree), s.level(velocity));
   }
 }
 
@@ -142,7 +154,7 @@ void accompanyBar(const Style& s, int chord, std::uint32_t at, Voices& v) {
       const int shape[8] = {0, 4, 7, 4, 2, 4, 7, 4};
       for (int i = 0; i < 2 * s.beatsPerBar; ++i) {
         v.chords.note(kChordCh, at + static_cast<std::uint32_t>(i) * eighth, eighth,
-                      pitchOf(s, low + shape[i % 8]), i % 2 == 0 ? 52 : 42);
+                      pitchOf(s, low + shape[i % 8]), s.level(i % 2 == 0 ? 52 : 42));
       }
       break;
     }
@@ -153,7 +165,7 @@ void accompanyBar(const Style& s, int chord, std::uint32_t at, Voices& v) {
         const std::uint32_t start = at + static_cast<std::uint32_t>(i) * eighth;
         v.chords.note(kChordCh, start, std::min(2 * eighth, at + bar - start),
                       pitchOf(s, low - 7 + shape[i % 8]) + 12,
-                      i == 0 ? 50 : 40);
+                      s.level(i == 0 ? 50 : 40));
       }
       break;
     }
@@ -161,19 +173,19 @@ void accompanyBar(const Style& s, int chord, std::uint32_t at, Voices& v) {
       for (int beat = 1; beat < s.beatsPerBar; ++beat) {
         for (int t : {2, 4, 7}) {
           v.chords.note(kChordCh, at + static_cast<std::uint32_t>(beat) * kTicksPerQuarter,
-                        kTicksPerQuarter - 40, pitchOf(s, low + t), 40);
+                        kTicksPerQuarter - 40, pitchOf(s, low + t), s.level(40));
         }
       }
       break;
     }
   }
-  v.bass.note(kBassCh, at, kTicksPerQuarter * 2 - 30, pitchOf(s, chord - 14), 62);
+  v.bass.note(kBassCh, at, kTicksPerQuarter * 2 - 30, pitchOf(s, chord - 14), s.level(62));
   if (s.beatsPerBar == 4) {
     v.bass.note(kBassCh, at + 2 * kTicksPerQuarter, kTicksPerQuarter * 2 - 30,
-                pitchOf(s, chord - 14 + 4), 54);
+                pitchOf(s, chord - 14 + 4), s.level(54));
   }
   for (int t : {0, 2, 4}) {
-    v.pad.note(kPadCh, at, bar, pitchOf(s, low + t), 34);
+    v.pad.note(kPadCh, at, bar, pitchOf(s, low + t), s.level(34));
   }
 }
 
@@ -191,7 +203,7 @@ Tune compose(const Style& s) {
   MidiTrack* tracks[] = {&v.melody, &v.chords, &v.bass, &v.pad};
   for (std::size_t i = 0; i < setup.size(); ++i) {
     tracks[i]->program(setup[i].first, setup[i].second);
-    tracks[i]->controller(setup[i].first, 7, volumes[i]);
+    tracks[i]->controller(setup[i].first, 7, s.level(volumes[i]));
     tracks[i]->controller(setup[i].first, 91, 70);  // reverb
     tracks[i]->controller(setup[i].first, 10, 64 + (static_cast<int>(i) % 2 == 0 ? -12 : 12));
   }
@@ -210,11 +222,11 @@ Tune compose(const Style& s) {
     chordsFor(plan);
   }
   // Ending: the tonic held, a last low note, then a breath of silence before a repeat.
-  v.bass.note(kBassCh, at, 2 * bar, pitchOf(s, -14), 58);
+  v.bass.note(kBassCh, at, 2 * bar, pitchOf(s, -14), s.level(58));
   for (int t : {0, 2, 4, 7}) {
-    v.pad.note(kPadCh, at, 2 * bar, pitchOf(s, -7 + t), 36);
+    v.pad.note(kPadCh, at, 2 * bar, pitchOf(s, -7 + t), s.level(36));
   }
-  v.melody.note(kMelodyCh, at, bar, pitchOf(s, 0), 60);
+  v.melody.note(kMelodyCh, at, bar, pitchOf(s, 0), s.level(60));
   at += 2 * bar + bar / 2;
   conductor.endAt(at);
   const double seconds = static_cast<double>(at) / kTicksPerQuarter * 60.0 / s.bpm;
@@ -230,13 +242,13 @@ std::vector<Tune> tunes() {
   const std::vector<Style> styles{
       {"01-morning-marimba.mid", "Morning Marimba", 104, 4, 72, kMajor,
        {0, 4, 5, 3, 0, 4, 3, 0}, {5, 3, 0, 4, 1, 4, 0, 0}, 12, 24, 32, 48,
-       Accompaniment::BrokenEighths, {0, 0, 1, 0}, 1001},
+       Accompaniment::BrokenEighths, {0, 0, 1, 0}, 1001, 1.0},
       {"02-evening-piano.mid", "Evening Piano", 72, 4, 69, kMinor,
        {0, 5, 2, 6, 0, 3, 4, 0}, {5, 6, 0, 0, 3, 4, 0, 0}, 0, 0, 32, 49,
-       Accompaniment::RisingArpeggio, {0, 0, 1, 0}, 2002},
+       Accompaniment::RisingArpeggio, {0, 0, 1, 0}, 2002, 5.0},
       {"03-garden-waltz.mid", "Garden Waltz", 126, 3, 74, kMajor,
        {0, 5, 1, 4, 0, 3, 4, 0}, {3, 0, 1, 4, 5, 1, 4, 0}, 73, 46, 45, 89,
-       Accompaniment::Waltz, {0, 0, 1, 0, 1, 0}, 3003},
+       Accompaniment::Waltz, {0, 0, 1, 0, 1, 0}, 3003, -4.0},
   };
   std::vector<Tune> out;
   for (const Style& s : styles) {

@@ -1,5 +1,6 @@
 // DEVAZO: a field of pill cells on which a glossy ball rolls.
 #include "canvas.h"
+#include "games/devazo_sheet.h"
 #include "sheets.h"
 
 #include <QRadialGradient>
@@ -9,11 +10,12 @@
 
 namespace qdro::art {
 
+using namespace devazo_sheet;
+
 namespace {
 
-constexpr int kCell = 32;
 // Cells with more pills are tinted a little cooler, which helps to read a field at a glance.
-const std::array<QColor, 5> kFull{{QColor(242, 230, 198), QColor(234, 234, 204),
+const std::array<QColor, kMaxPills> kFull{{QColor(242, 230, 198), QColor(234, 234, 204),
                                    QColor(222, 234, 216), QColor(214, 228, 236),
                                    QColor(228, 218, 238)}};
 const QColor kEmptied(58, 84, 92);
@@ -103,7 +105,7 @@ QImage ballDrawing(int frame) {
     p.setPen(QPen(QColor(70, 15, 0), 1.2));
     p.setBrush(body);
     p.drawEllipse(c, r, r);
-    const double turn = frame * 2 * M_PI / 16;
+    const double turn = frame * 2 * M_PI / kFrames;
     const double tilt = 0.45;
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 6; ++i) {
@@ -187,8 +189,8 @@ void drawLegend(QPainter& p) {
 void drawBackground(QPainter& p) {
   const QRectF all(0, 0, 500, 333);
   verticalGradient(p, all, QColor(24, 78, 86), QColor(10, 36, 46));
-  // Soft light under the field, which is centred on x = 200 at every size.
-  softLight(p, all, QPointF(200, 166), 230, QColor(120, 200, 190, 60));
+  // Soft light under the field, which is centred the same way at every size.
+  softLight(p, all, QPointF(kFieldCentre, 166), 230, QColor(120, 200, 190, 60));
   // A quiet lattice of small diamonds, like a tiled floor under the field.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 14));
@@ -222,18 +224,18 @@ MaskedSprite maskedSprite(const QImage& drawing) {
 }
 
 QImage devazoSheet() {
-  QImage sheet = blankImage(512, 429, QColor(10, 36, 46));
+  QImage sheet = blankImage(kSheetWidth, kSheetHeight, QColor(10, 36, 46));
   QPainter p(&sheet);
   p.drawImage(0, 0, sheetBackground(drawBackground, 101, drawLegend));
-  for (int k = 1; k <= 5; ++k) {
-    p.drawImage(kCell * k, 333, cellTile(k, true));
-    p.drawImage(kCell * (k + 6), 333, cellTile(k, false));
+  for (int k = 1; k <= kMaxPills; ++k) {
+    p.drawImage(TileX(-k), kTileRowY, cellTile(k, true));
+    p.drawImage(TileX(k), kTileRowY, cellTile(k, false));
   }
-  for (int g = 0; g < 16; ++g) {
+  for (int g = 0; g < kFrames; ++g) {
     const MaskedSprite s = maskedSprite(ballDrawing(g).convertToFormat(
         QImage::Format_ARGB32_Premultiplied));
-    p.drawImage(kCell * g, 365, s.picture);
-    p.drawImage(kCell * g, 397, s.mask);
+    p.drawImage(kCell * g, kPictureRowY, s.picture);
+    p.drawImage(kCell * g, kMaskRowY, s.mask);
   }
   return sheet;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace qdro {
 
@@ -64,7 +65,7 @@ bool TSurface::LoadFromFile(const QString& path) {
   QImage loaded;
   if (!loaded.load(path)) return false;
   image_ = loaded.convertToFormat(QImage::Format_RGB32);
-  ++changes_;
+  Touch(image_.rect());
   return !image_.isNull();
 }
 
@@ -72,8 +73,17 @@ QRgb TSurface::Pixel(int x, int y) const {
   return image_.pixel(x, y);
 }
 
-void TSurface::Fill(QColor colour) {
+void TSurface::Touch(const QRect& area) {
   ++changes_;
+  changed_ |= area;
+}
+
+QRect TSurface::TakeChangedArea() {
+  return std::exchange(changed_, QRect());
+}
+
+void TSurface::Fill(QColor colour) {
+  Touch(image_.rect());
   image_.fill(colour);
 }
 
@@ -82,7 +92,7 @@ void TSurface::CopyRect(int dx, int dy, const TSurface& src, int sx, int sy, int
   const auto cols = clipSpan(dx, sx, w, Width(), src.Width());
   const auto rows = clipSpan(dy, sy, h, Height(), src.Height());
   if (!cols || !rows) return;
-  ++changes_;
+  Touch(QRect(cols->Dst, rows->Dst, cols->Len, rows->Len));
   const bool sameImage = &src == this;
   // A copy within one surface reads the old pixels, however the areas overlap.
   const QImage source = sameImage ? image_.copy(cols->Src, rows->Src, cols->Len, rows->Len)
@@ -103,7 +113,7 @@ void TSurface::CopyRect(int dx, int dy, const TSurface& src, int sx, int sy, int
 
 void TSurface::FillClipped(int x, int y, int w, int h, QRgb value) {
   const QRect area = QRect(x, y, w, h) & image_.rect();
-  ++changes_;
+  Touch(area);
   for (int row = area.top(); row <= area.bottom(); ++row) {
     QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(row));
     std::fill(out + area.left(), out + area.left() + area.width(), value);

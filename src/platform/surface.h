@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 
@@ -49,20 +50,24 @@ public:
   void Rectangle(int left, int top, int right, int bottom, QColor colour, int width);
 
   const QImage& Image() const { return image_; }
-  // Writable access counts as a change.
+  // Writable access counts as a change of the whole surface.
   QImage& Image() {
-    ++changes_;
+    Touch(image_.rect());
     return image_;
   }
-  // Grows with every change of the pixels, so that a view repaints only when
-  // there is something new to show.
+  // Grows with every change of the pixels.
   uint64_t Changes() const { return changes_; }
+  // The area changed since the last call (empty if none), so that a view
+  // repaints only what is new: an animation changes a cell or two at a time.
+  QRect TakeChangedArea();
 
 private:
+  void Touch(const QRect& area);
   void FillClipped(int x, int y, int w, int h, QRgb value);
 
   QImage image_;
   uint64_t changes_ = 0;
+  QRect changed_;
 };
 
 }  // namespace qdro

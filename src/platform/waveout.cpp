@@ -1,68 +1,63 @@
 #include "platform/waveout.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
 
 namespace qdro {
 
-class TWaveWorker : public QObject {
-  Q_OBJECT
-public:
-  ~TWaveWorker() override { Stop(); }
-
-  void Start(const TWaveData* wave) {
-    Stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
-    QAudioFormat format;
-    format.setSampleRate(wave->SampleRate);
-    format.setChannelCount(wave->Channels);
-    format.setSampleFormat(wave->BitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return;
-    buffer_ = std::make_unique<QBuffer>();
-    buffer_->setData(wave->Frames);
-    buffer_->open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->start(buffer_.get());
-  }
-
-private:
-  void Stop() {
-    if (sink_) sink_->stop();
-    sink_.reset();
-    buffer_.reset();
-  }
-
-  std::unique_ptr<QAudioSink> sink_;
-  std::unique_ptr<QBuffer> buffer_;
-};
-
-TWaveOut::TWaveOut() : worker_(new TWaveWorker) {
-  worker_->moveToThread(&thread_);
-  QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-  thread_.start();
+namespace {
+constexpr int kSampleChannel = 0;
 }
 
 TWaveOut::~TWaveOut() {
-  thread_.quit();
-  thread_.wait();
+  if (chunks_.empty()) return;
+  Mix_HaltChannel(kSampleChannel);
+  for (TChunk& c : chunks_) Mix_FreeChunk(c.Chunk);
 }
 
-void TWaveOut::Play(const TWaveData& wave) {
-  if (wave.Frames.isEmpty()) return;
-  // A functor call needs no registered argument types; it runs on the worker's thread.
-  TWaveWorker* worker = worker_;
-  QMetaObject::invokeMethod(worker_, [worker, sample = &wave] { worker->Start(sample); },
-                            Qt::QueuedConnection);
+void TWaveOut::Load(std::span<const TWaveData> samples) {
+  samples_.assign(samples.begin(), samples.end());
 }
 
-int TWaveOut::DeviceCount() {
-  return static_cast<int>(QMediaDevices::audioOutputs().size());
+void TWaveOut::Play(std::size_t index) {
+  if (!Prepared() || index >= chunks_.size() || !chunks_[index].Chunk) return;
+  Mix_PlayChannel(kSampleChannel, chunks_[index].Chunk, 0);
+}
+
+bool TWaveOut::Prepared() {
+  if (!prepared_) {
+    prepared_ = true;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    // The device may have settled on another rate or channel count than asked for.
+    if (audio_.Ready() && Mix_QuerySpec(&rate, &format, &channels) != 0) {
+      for (const TWaveData& wave : samples_) chunks_.push_back(Convert(wave, {format, channels, rate}));
+    }
+    samples_.clear();
+  }
+  return !chunks_.empty();
+}
+
+TWaveOut::TChunk TWaveOut::Convert(const TWaveData& wave, const TMixFormat& to) {
+  TChunk out;
+  if (wave.Frames.isEmpty()) return out;
+  SDL_AudioCVT cvt;
+  const SDL_AudioFormat from = wave.BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+  if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.Channels), wave.SampleRate,
+                        to.Format, static_cast<Uint8>(to.Channels), to.Rate) < 0) {
+    return out;
+  }
+  cvt.len = static_cast<int>(wave.Frames.size());
+  out.Pcm.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
+  std::memcpy(out.Pcm.data(), wave.Frames.constData(), static_cast<std::size_t>(cvt.len));
+  cvt.buf = out.Pcm.data();
+  if (SDL_ConvertAudio(&cvt) != 0) return {};
+  out.Pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
+  out.Chunk = Mix_QuickLoad_RAW(out.Pcm.data(), static_cast<Uint32>(out.Pcm.size()));
+  return out;
 }
 
 }  // namespace qdro
-
-#include "waveout.moc"

@@ -4,8 +4,10 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace qdro {
 
@@ -17,24 +19,24 @@ int MouseButtonNumber(Qt::MouseButton button) {
   }
 }
 
-TPaintBox::TPaintBox(const TSurface& surface, QWidget* parent)
+TPaintBox::TPaintBox(TSurface& surface, QWidget* parent)
     : QWidget(parent), surface_(surface) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TPaintBox::Refresh() {
-  if (surface_.Changes() != shown_) update();
+  const QRect changed = surface_.TakeChangedArea();
+  if (!changed.isEmpty()) update(changed);
 }
 
 QPoint BoardPixel(QPointF at) {
   return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
-  shown_ = surface_.Changes();
+void TPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(0, 0, surface_.Image());
+  painter.drawImage(event->rect(), std::as_const(surface_).Image(), event->rect());
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

@@ -15,20 +15,19 @@ namespace qdro {
 class TPaintBox : public QWidget {
   Q_OBJECT
 public:
-  TPaintBox(const TSurface& surface, QWidget* parent);
-  // Schedules a repaint if the surface changed since it was last shown.
+  TPaintBox(TSurface& surface, QWidget* parent);
+  // Schedules a repaint of what changed on the surface since the last refresh.
   void Refresh();
 
 signals:
   void Pressed(int button, QPoint at);
 
 protected:
-  void paintEvent(QPaintEvent*) override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
 private:
-  const TSurface& surface_;
-  uint64_t shown_ = ~uint64_t{0};
+  TSurface& surface_;
 };
 
 // A flat toolbar button with a glyph image that holds the normal look, and

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "games/devazo.h"
 #include "games/rizaz.h"
 #include "games/ruvuv.h"
-#include "games/standin.h"
 #include "games/zidav.h"
 
 namespace qdro {
@@ -31,7 +31,7 @@ int TSettingRow::Step(int v, int button) const {
 const std::array<TGameRow, kModeCount> kGameTable{{
     {"devazo", "b1.bmp", "glyph_devazo", TText::DevazoHint, {411, 28, 70, 270},
      {&TGameSettings::tmode, "tmode", 2, 1, 3}, {}, 't', 1,
-     true, true, true, &Make<TStandInDevazo>},
+     true, true, true, &Make<Devazo>},
     {"zeru", "b2.bmp", "glyph_rizaz", TText::RizazHint, {422, 77, 68, 250},
      {&TGameSettings::gmode, "gmode", 2, 1, 4}, {&TGameSettings::gcmode, "gcmode", 3, 2, 5}, 'g', 4,
      false, false, false, &Make<Rizaz>},

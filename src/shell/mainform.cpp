@@ -1,5 +1,6 @@
 #include "shell/mainform.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -50,8 +51,9 @@ void TMainForm::FormCreate() {
   setWindowIcon(QIcon(QStringLiteral(":/media/icon32.png")));
   setAutoFillBackground(true);
   setPalette(GamePalette());
-  // The window previews every key; no control takes the focus from it.
   setFocusPolicy(Qt::StrongFocus);
+  // The window previews every key, whichever of its controls has the focus.
+  qApp->installEventFilter(this);
   const TShellSettings s = ReadSettings(store_);
   Language = s.Language;
   frame_.CurrentMode = static_cast<uint8_t>(s.Mode);
@@ -72,7 +74,7 @@ void TMainForm::FormCreate() {
   frame_.ModeScore.fill(0);
   frame_.RandomState = static_cast<uint32_t>(PerformanceCounter());
   frame_.Current()->Reinit();
-  waves_ = LoadWaveList();
+  waveOut_.Load(LoadWaveList());
   MidiBtn->setEnabled(music_.Start(frame_.ProgramDir));
   PlaceOverlays();
   frame_.State() = msFresh;
@@ -224,10 +226,17 @@ TShellSettings TMainForm::CurrentSettings() const {
   return s;
 }
 
-void TMainForm::keyPressEvent(QKeyEvent* event) {
-  if (!GameRow(frame_.CurrentMode).TakesKeys) return;
-  frame_.KeyPressed(VirtualKey(event->key(), event->modifiers()));
+// A game played with keys gets every key pressed in this window, and no control
+// acts on it: a focused button must not take the arrows for moving the focus.
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+      static_cast<QWidget*>(watched)->window() != this || !GameRow(frame_.CurrentMode).TakesKeys) {
+    return QWidget::eventFilter(watched, event);
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  frame_.KeyPressed(VirtualKey(key->key(), key->modifiers()));
   RefreshBoxes();
+  return true;
 }
 
 void TMainForm::boxMouseDown(int x, int y) {
@@ -269,7 +278,7 @@ bool TMainForm::SoundOn() const {
 }
 
 void TMainForm::PlaySample(int n) {
-  if (n >= 1 && n <= kSampleCount) waveOut_.Play(waves_[n - 1]);
+  if (n >= 1 && n <= kSampleCount) waveOut_.Play(static_cast<std::size_t>(n - 1));
 }
 
 void TMainForm::Wait(uint32_t ms) {

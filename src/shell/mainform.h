@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "platform/audio.h"
+#include "platform/midiplayer.h"
 #include "platform/settingsstore.h"
 #include "platform/tickclock.h"
 #include "platform/waveout.h"
@@ -88,7 +90,7 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -112,9 +114,9 @@ private:
   TTickClock& clock_;
   TFrame frame_;
   std::array<std::unique_ptr<TGame>, kModeCount> games_;
-  TWaveList waves_;
-  TWaveOut waveOut_;
-  TSilentMidiPlayer midiPlayer_;
+  TAudio audio_;
+  TWaveOut waveOut_{audio_};
+  TMixerMidiPlayer midiPlayer_{audio_};
   TMusic music_{midiPlayer_};
   std::unique_ptr<TDialogSet> dialogs_;
   std::unique_ptr<THookHelpSystem> HelpHook;

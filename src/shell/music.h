@@ -3,21 +3,9 @@
 #include <QString>
 
 #include "platform/dirsearch.h"
+#include "platform/midiplayer.h"
 
 namespace qdro {
-
-// A player of one MIDI file at a time, rewinding by itself: a play request at
-// the end of the piece starts it again.
-class TMidiPlayer {
-public:
-  virtual ~TMidiPlayer() = default;
-  virtual bool Open(const QString& path) = 0;
-  virtual void Play() = 0;
-  virtual void Stop() = 0;   // and back to the start
-  virtual void Close() = 0;
-  virtual void Pause() = 0;  // pauses when playing, resumes when paused
-  virtual bool IsPlaying() const = 0;
-};
 
 // The background music: every "*.mid" file of the program directory, one
 // repeating until the player switches the music off, the next one at every
@@ -39,25 +27,6 @@ private:
   TMidiPlayer& player_;
   TDirSearch search_;
   QString dir_;
-};
-
-}  // namespace qdro
-
-namespace qdro {
-
-// Keeps the music's state without making a sound, until a synthesizer is
-// wired in: it "plays" from Play until Stop or Pause.
-class TSilentMidiPlayer : public TMidiPlayer {
-public:
-  bool Open(const QString&) override { return true; }
-  void Play() override { playing_ = true; }
-  void Stop() override { playing_ = false; }
-  void Close() override { playing_ = false; }
-  void Pause() override { playing_ = false; }
-  bool IsPlaying() const override { return playing_; }
-
-private:
-  bool playing_ = false;
 };
 
 }  // namespace qdro

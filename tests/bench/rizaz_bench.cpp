@@ -1,6 +1,8 @@
 // ZERU's drawing and removal costs with every wait returning at once.
 #include <benchmark/benchmark.h>
 
+#include "paintbench.h"
+
 #include "games/rizaz.h"
 #include "recordinghost.h"
 #include "shell/frame.h"
@@ -40,14 +42,7 @@ struct TBench {
   }
 };
 
-void BM_Paint(benchmark::State& state) {
-  TBench bench;
-  for (auto _ : state) {
-    bench.game.Paint();
-    benchmark::DoNotOptimize(bench.frame.Canvas.Image().constBits());
-  }
-}
-BENCHMARK(BM_Paint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Paint, TBench)->Unit(benchmark::kMicrosecond);
 
 // One click: flash, scoring, 2 frames per row fallen, one column closed, full
 // redraw and the end test.

@@ -1,6 +1,8 @@
 // RUVUV's drawing and its costliest click with every wait returning at once.
 #include <benchmark/benchmark.h>
 
+#include "paintbench.h"
+
 #include "games/ruvuv.h"
 #include "recordinghost.h"
 #include "shell/frame.h"
@@ -38,14 +40,7 @@ struct TBench {
   }
 };
 
-void BM_Paint(benchmark::State& state) {
-  TBench bench;
-  for (auto _ : state) {
-    bench.game.Paint();
-    benchmark::DoNotOptimize(bench.frame.Canvas.Image().constBits());
-  }
-}
-BENCHMARK(BM_Paint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Paint, TBench)->Unit(benchmark::kMicrosecond);
 
 // Sleep with its flash, recount, 49 wake-ups with a flash each, recount.
 void BM_LastActiveSleepsAndAllWake(benchmark::State& state) {

@@ -6,6 +6,8 @@
 # the medians says how much the game's own start adds to Qt's.
 # Usage: tests/bench/startup.sh [program [bare window]]
 #   (default: build/release/bin/quadrillo and bench_barewindow beside it)
+# MUSIC=off starts the game with the music switched off (a fresh HOME has it
+# on); IDLE_SECONDS sets the span of the CPU measurement.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 prog=${1:-$root/build/release/bin/quadrillo}
@@ -22,6 +24,10 @@ hz=$(getconf CLK_TCK)
 # Starts $1 with a fresh HOME; sets painted_ms (launch to first paint) and pid.
 start() {
   home=$(mktemp -d)
+  if [ "${MUSIC:-on}" = off ]; then
+    mkdir -p "$home/.config/WobblixGames"
+    printf '[V1]\ncommon\\music=0\n' >"$home/.config/WobblixGames/Quadrillo.ini"
+  fi
   out=$(mktemp)
   local t0
   t0=$(date +%s%N)

@@ -1,6 +1,8 @@
 // ZIDAV's drawing costs with every wait returning at once.
 #include <benchmark/benchmark.h>
 
+#include "paintbench.h"
+
 #include "games/zidav.h"
 #include "recordinghost.h"
 #include "shell/frame.h"
@@ -37,14 +39,7 @@ struct TBench {
   }
 };
 
-void BM_Paint(benchmark::State& state) {
-  TBench bench;
-  for (auto _ : state) {
-    bench.game.Paint();
-    benchmark::DoNotOptimize(bench.frame.Canvas.Image().constBits());
-  }
-}
-BENCHMARK(BM_Paint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Paint, TBench)->Unit(benchmark::kMicrosecond);
 
 // One push to the right: the undo copy, the points, the ten slide frames, the
 // two cells redrawn and the test for a move left.

@@ -9,6 +9,7 @@
 
 #include "probesheet.h"
 #include "recordinghost.h"
+#include "referencelcg.h"
 #include "shell/frame.h"
 
 namespace qdro {
@@ -100,20 +101,10 @@ protected:
   Rizaz game{frame};
 };
 
-// The generator as the rules use it, written out separately to pin the order of
-// the draws: seed first, then 1000 swaps, then the board column by column.
-struct TLcg {
-  uint32_t State;
-  uint32_t Below(uint32_t n) {
-    State = State * 134775813u + 1u;
-    return static_cast<uint32_t>((static_cast<uint64_t>(State) * n) >> 32);
-  }
-};
-
 TEST_F(RizazTest, DealDrawsSwapsThenColumnsAndStoresTheSeedFirst) {
   frame.RandomState = 0xdeadbeef;
   Start(3, 4);
-  TLcg lcg{0xdeadbeef};
+  TReferenceLcg lcg{0xdeadbeef};
   int perm[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   for (int k = 0; k < 1000; ++k) {
     const int i = lcg.Below(9) + 1;

@@ -10,6 +10,7 @@
 
 #include "probesheet.h"
 #include "recordinghost.h"
+#include "referencelcg.h"
 #include "shell/frame.h"
 
 namespace qdro {
@@ -170,22 +171,13 @@ protected:
   Ruvuv game{frame};
 };
 
-// The generator as the rules use it, written out separately to pin the order of draws.
-struct TLcg {
-  uint32_t State;
-  int Below(uint32_t n) {
-    State = State * 134775813u + 1u;
-    return static_cast<int>((static_cast<uint64_t>(State) * n) >> 32);
-  }
-};
-
 TEST_F(RuvuvTest, ReinitDrawsTheKindThenStoresTheSeedThenFillsColumnByColumn) {
   frame.RandomState = 0xdeadbeef;
   frame.Score() = 70;
   frame.BonusClock = 4;
   frame.Settings.imode = 5;
   game.Reinit();
-  TLcg lcg{0xdeadbeef};
+  TReferenceLcg lcg{0xdeadbeef};
   EXPECT_EQ(game.SelectedKind(), lcg.Below(6) + 1);
   EXPECT_EQ(frame.ModeSeed[gmRuvuv], lcg.State);
   ASSERT_EQ(game.Size(), 5);

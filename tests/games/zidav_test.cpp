@@ -9,6 +9,7 @@
 
 #include "probesheet.h"
 #include "recordinghost.h"
+#include "referencelcg.h"
 #include "shell/frame.h"
 
 namespace qdro {
@@ -116,23 +117,13 @@ protected:
   Zidav game{frame};
 };
 
-// The generator as the rules use it, written out separately to pin the order of
-// the draws.
-struct TLcg {
-  uint32_t State;
-  uint32_t Below(uint32_t n) {
-    State = State * 134775813u + 1u;
-    return static_cast<uint32_t>((static_cast<uint64_t>(State) * n) >> 32);
-  }
-};
-
 TEST_F(ZidavTest, DealStoresTheSeedThenFillsEveryCellColumnByColumn) {
   for (int n : {4, 6, 8}) {
     SCOPED_TRACE(testing::Message() << "size " << n);
     frame.Settings.smode = n;
     frame.RandomState = 0xdeadbeef + n;
     game.Reinit();
-    TLcg lcg{0xdeadbeef + n};
+    TReferenceLcg lcg{0xdeadbeef + n};
     EXPECT_EQ(frame.ModeSeed[gmZidav], lcg.State);
     ASSERT_EQ(game.Size(), n);
     for (int col = 0; col < n; ++col)

@@ -162,6 +162,28 @@ TEST(SurfaceCopy, FromASharedCopyLeavesTheSourceAlone) {
   EXPECT_EQ(a.Pixel(3, 5), qRgb(1 | 3, 5, 0x80));
 }
 
+// A view repaints only what changed since it last looked: one animation step
+// touches a cell or two of the board, not the whole of it.
+TEST(SurfaceChanges, GiveTheAreaToRepaintOnce) {
+  TSurface s(40, 30);
+  const TSurface src(10, 10);
+  EXPECT_TRUE(s.TakeChangedArea().isEmpty());
+  s.CopyRect(35, 25, src, 0, 0, 10, 10);  // clipped at the corner
+  EXPECT_EQ(s.TakeChangedArea(), QRect(35, 25, 5, 5));
+  EXPECT_TRUE(s.TakeChangedArea().isEmpty());
+  s.CopyRect(50, 0, src, 0, 0, 10, 10);  // wholly outside
+  EXPECT_TRUE(s.TakeChangedArea().isEmpty());
+  s.CopyRect(2, 3, src, 0, 0, 4, 4, TRop::And);
+  s.CopyRect(10, 1, src, 0, 0, 2, 2);
+  EXPECT_EQ(s.TakeChangedArea(), QRect(QPoint(2, 1), QPoint(11, 6)));
+  s.Rectangle(-1, 5, 10, 12, Qt::red, 3);
+  EXPECT_EQ(s.TakeChangedArea(), QRect(QPoint(0, 4), QPoint(10, 12)));
+  s.Fill(Qt::blue);
+  EXPECT_EQ(s.TakeChangedArea(), QRect(0, 0, 40, 30));
+  s.Image().setPixel(1, 1, 0);
+  EXPECT_EQ(s.TakeChangedArea(), QRect(0, 0, 40, 30));
+}
+
 // Pens: which pixels a stroke covers, as a band between an outer and an inner box.
 struct TPenCase {
   const char* Name;

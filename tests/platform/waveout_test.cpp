@@ -1,54 +1,295 @@
 #include "platform/waveout.h"
 
-#include <QRegularExpression>
-#include <QtTest>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/midiplayer.h"
+#include "shell/wavelist.h"
 
 namespace qdro {
+namespace {
 
-// The tests run without a sound server (private runtime folder) and maybe
-// without any device: playing must stay silent, return, and shut down cleanly.
-class WaveOutTest : public QObject {
-  Q_OBJECT
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+const QString kTune = QStringLiteral(QDRO_TUNE_DIR "01-morning-marimba.mid");
+
+// Standard error of this process, written to a file for the life of the object.
+class TStderrCapture {
+public:
+  explicit TStderrCapture(const QString& path) : path_(path) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    file_ = std::fopen(path.toLocal8Bit().constData(), "w");
+    dup2(fileno(file_), STDERR_FILENO);
+  }
+  ~TStderrCapture() { Restore(); }
+  // Everything written so far; ends the capture.
+  QString Text() {
+    Restore();
+    QFile f(path_);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+  }
 
 private:
-  static TWaveData tone(int channels, int bits, int frames) {
-    return {channels, 22050, bits, QByteArray(frames * channels * bits / 8, '\x40')};
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    std::fclose(file_);
+    saved_ = -1;
   }
-
-private slots:
-  // A sample that never reaches the player thread only shows as a warning from
-  // the meta-object system; without a device there is nothing else to hear.
-  void init() { QTest::failOnWarning(QRegularExpression("QMetaMethod|QMetaObject")); }
-
-  void destroysRightAfterPlay() {
-    const TWaveData wave = tone(1, 8, 2205);
-    for (int i = 0; i < 10; ++i) {
-      TWaveOut out;
-      out.Play(wave);
-    }
-  }
-
-  void newSampleCutsOffTheOldOne() {
-    const TWaveData samples[] = {tone(1, 8, 22050), tone(2, 16, 22050), tone(1, 16, 441)};
-    TWaveOut out;
-    for (int round = 0; round < 5; ++round)
-      for (const TWaveData& wave : samples) out.Play(wave);
-    QTest::qWait(300);
-  }
-
-  void emptySampleIsIgnored() {
-    const TWaveData empty{1, 22050, 8, QByteArray()};
-    TWaveOut out;
-    out.Play(empty);
-    QTest::qWait(50);
-  }
-
-  // Last, so that the media back end is first reached from the player's thread,
-  // as in the program.
-  void countsDevicesWithoutFailing() { QVERIFY(TWaveOut::DeviceCount() >= 0); }
+  QString path_;
+  int saved_ = -1;
+  std::FILE* file_ = nullptr;
 };
 
-}  // namespace qdro
+// A MIDI file of one short note: it ends a fraction of a second after it starts.
+QByteArray oneNoteMidi() {
+  const char header[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96};
+  const unsigned char events[] = {0x00, 0x90, 60, 100, 0x30, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00};
+  QByteArray midi(header, sizeof header);
+  midi += QByteArray("MTrk\0\0\0", 7) + char(sizeof events);
+  midi += QByteArray(reinterpret_cast<const char*>(events), sizeof events);
+  return midi;
+}
 
-QTEST_MAIN(qdro::WaveOutTest)
-#include "waveout_test.moc"
+class AudioTest : public ::testing::Test {
+protected:
+  QTemporaryDir dir;
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QString Write(const char* name, const QByteArray& bytes) const {
+    QFile f(Path(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+  }
+  // SDL's file-writing driver: it plays in real time into `file`.
+  void UseDiskDriver(const QString& file) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.toLocal8Bit().constData(), 1);
+  }
+  // The music's keep-alive: asks to play until the piece has loaded and plays.
+  static bool StartPlaying(TMidiPlayer& player) {
+    for (int i = 0; i < 200 && !player.IsPlaying(); ++i) {
+      player.Play();
+      std::this_thread::sleep_for(25ms);
+    }
+    return player.IsPlaying();
+  }
+};
+
+// What the disk driver wrote: 16-bit frames, each channel's samples side by side.
+class TWritten {
+public:
+  TWritten(const QString& path, int channels) : path_(path), channels_(channels) {}
+  qsizetype Frames() const { return QFileInfo(path_).size() / 2 / channels_; }
+  void WaitFor(qsizetype frames) const {
+    for (int i = 0; i < 400 && Frames() < frames; ++i) std::this_thread::sleep_for(10ms);
+  }
+  // The first and one past the last frame from `from` on that is not silence.
+  std::pair<qsizetype, qsizetype> Sounding(qsizetype from) const {
+    QFile f(path_);
+    if (!f.open(QIODevice::ReadOnly)) return {-1, -1};
+    const QByteArray bytes = f.readAll();
+    const auto* pcm = reinterpret_cast<const int16_t*>(bytes.constData());
+    const qsizetype frames = bytes.size() / 2 / channels_;
+    qsizetype first = -1, end = -1;
+    for (qsizetype i = from; i < frames; ++i) {
+      for (int c = 0; c < channels_; ++c) {
+        if (pcm[i * channels_ + c] == 0) continue;
+        if (first < 0) first = i;
+        end = i + 1;
+      }
+    }
+    return {first, end};
+  }
+  int Peak(qsizetype from, qsizetype to) const {
+    QFile f(path_);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray bytes = f.readAll();
+    const auto* pcm = reinterpret_cast<const int16_t*>(bytes.constData());
+    int peak = 0;
+    const qsizetype end = std::min(to * channels_, bytes.size() / 2);
+    for (qsizetype i = from * channels_; i < end; ++i) peak = std::max(peak, std::abs(int{pcm[i]}));
+    return peak;
+  }
+
+private:
+  QString path_;
+  int channels_;
+};
+
+// Frames of the sample from its first to its last non-zero value.
+qsizetype SoundingFrames(const TWaveData& wave) {
+  const auto* pcm = reinterpret_cast<const int16_t*>(wave.Frames.constData());
+  const qsizetype n = wave.Frames.size() / 2;
+  qsizetype first = 0, last = n - 1;
+  while (first < n && pcm[first] == 0) ++first;
+  while (last > first && pcm[last] == 0) --last;
+  return last - first + 1;
+}
+
+TEST_F(AudioTest, SamplesAndTunesReachTheOutput) {
+  const QString out = Path("out.raw");
+  UseDiskDriver(out);
+  TAudio audio;
+  TWaveOut waves(audio);
+  const TWaveList list = LoadWaveList();
+  waves.Load(list);
+  ASSERT_TRUE(audio.Ready());
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  ASSERT_EQ(format, AUDIO_S16SYS);
+  // SDL must leave the two signals that end the game alone.
+  for (int sig : {SIGTERM, SIGINT}) {
+    struct sigaction action {};
+    sigaction(sig, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << sig;
+  }
+  const TWritten written(out, channels);
+  const auto ms = [rate](qsizetype frames) { return frames * 1000 / rate; };
+
+  // A sample sounds at once and for its own length, converted to the output rate.
+  written.WaitFor(rate / 10);
+  const TWaveData& pill = list[1];
+  ASSERT_EQ(pill.SampleRate, 22050);
+  qsizetype from = written.Frames();
+  waves.Play(1);
+  written.WaitFor(from + rate);
+  auto [first, end] = written.Sounding(from);
+  ASSERT_GE(first, 0) << "the sample was not heard";
+  EXPECT_LT(ms(first - from), 300) << "a sample starts at once (its conversion included)";
+  const qsizetype expected = SoundingFrames(pill) * rate / pill.SampleRate;
+  EXPECT_NEAR(end - first, expected, rate / 200) << "expected " << ms(expected) << " ms";
+
+  // A new sample cuts off the long one still playing.
+  const TWaveData& fanfare = list[16];
+  ASSERT_GT(SoundingFrames(fanfare) * 1000 / fanfare.SampleRate, 800);
+  from = written.Frames();
+  waves.Play(16);
+  std::this_thread::sleep_for(100ms);
+  waves.Play(8);
+  written.WaitFor(from + rate * 3 / 2);
+  std::tie(first, end) = written.Sounding(from);
+  ASSERT_GE(first, 0);
+  EXPECT_LT(ms(end - first), 600) << "the first sample played on";
+
+  // The tune starts within a second of the request, loading included, and is
+  // clearly audible.
+  TMixerMidiPlayer player(audio);
+  from = written.Frames();
+  ASSERT_TRUE(player.Open(kTune));
+  ASSERT_TRUE(StartPlaying(player));
+  written.WaitFor(from + rate * 2);
+  std::tie(first, end) = written.Sounding(from);
+  ASSERT_GE(first, 0) << "the tune was not heard";
+  EXPECT_LT(ms(first - from), 1000);
+  EXPECT_GT(written.Peak(first, first + rate), 2000);
+}
+
+TEST_F(AudioTest, PlayerFollowsTheMediaPlayerOperations) {
+  UseDiskDriver(QStringLiteral("/dev/null"));
+  TAudio audio;
+  TMixerMidiPlayer player(audio);
+  ASSERT_TRUE(player.Open(Write("note.mid", oneNoteMidi())));
+  ASSERT_TRUE(StartPlaying(player));
+  player.Pause();
+  EXPECT_FALSE(player.IsPlaying());
+  player.Pause();
+  EXPECT_TRUE(player.IsPlaying()) << "a second pause resumes";
+  player.Stop();
+  EXPECT_FALSE(player.IsPlaying());
+  player.Play();
+  EXPECT_TRUE(player.IsPlaying());
+  // At its end the piece stops by itself, and a play request starts it again.
+  for (int i = 0; i < 200 && player.IsPlaying(); ++i) std::this_thread::sleep_for(25ms);
+  ASSERT_FALSE(player.IsPlaying());
+  player.Play();
+  EXPECT_TRUE(player.IsPlaying());
+  player.Close();
+  EXPECT_FALSE(player.IsPlaying());
+  player.Play();
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+// Whatever keeps the music silent: the player never plays, the game goes on,
+// and one line says why.
+TEST_F(AudioTest, MusicThatCannotPlayStaysSilentAndIsToldOnce) {
+  struct TCase {
+    const char* Name;
+    QStringList SoundFonts;
+    QByteArray File;  // empty: the file is missing
+    const char* Told;  // what the line names
+  };
+  const QStringList fonts = TAudio::GeneralMidiSoundFonts();
+  const TCase cases[] = {
+      {"missing.mid", fonts, {}, "missing.mid cannot be read"},
+      {"text.mid", fonts, "just some text", "text.mid is not a MIDI file"},
+      {"header.mid", fonts, QByteArray("MThd\0\0\0\6\0\0\0\1\0\x60", 14), "is not a MIDI file"},
+      {"note.mid", {Path("none.sf2")}, oneNoteMidi(), "no General MIDI soundfont"},
+  };
+  UseDiskDriver(QStringLiteral("/dev/null"));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = c.File.isEmpty() ? Path(c.Name) : Write(c.Name, c.File);
+    TStderrCapture err(Path("stderr.txt"));
+    {
+      TAudio audio(c.SoundFonts);
+      TMixerMidiPlayer player(audio);
+      player.Open(path);
+      for (int i = 0; i < 20; ++i) {
+        player.Play();
+        std::this_thread::sleep_for(25ms);
+      }
+      EXPECT_FALSE(player.IsPlaying());
+      player.Open(path);
+    }
+    const QStringList lines = err.Text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(lines[0].toStdString(), StartsWith("quadrillo: no music: "));
+    EXPECT_THAT(lines[0].toStdString(), HasSubstr(c.Told));
+  }
+}
+
+// A device that will not open: ALSA's own complaints stay unprinted, one line
+// tells the player, and nothing retries.
+TEST_F(AudioTest, NoDeviceMeansSilenceAndOneLine) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "hw:99", 1);
+  TStderrCapture err(Path("stderr.txt"));
+  {
+    TAudio audio;
+    TWaveOut waves(audio);
+    const TWaveList list = LoadWaveList();
+    waves.Load(list);
+    TMixerMidiPlayer player(audio);
+    EXPECT_TRUE(player.Open(kTune));
+    for (int i = 0; i < 50; ++i) {
+      waves.Play(static_cast<std::size_t>(i % kSampleCount));
+      player.Play();
+    }
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(audio.Ready());
+  }
+  unsetenv("AUDIODEV");
+  const QString text = err.Text();
+  EXPECT_THAT(text.toStdString(), StartsWith("quadrillo: no sound and no music: "));
+  EXPECT_EQ(text.count(QLatin1Char('\n')), 1) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace qdro

@@ -197,6 +197,35 @@ private slots:
     QCOMPARE(Entries(log, "Key"), (std::vector<std::string>{"Key 37", "Key 104", "Key 40"}));
   }
 
+  // Keys go through the window as a player's do, with a toolbar button holding
+  // the focus: the game gets them all and the button none.
+  void keysReachDevazoWhateverControlHasTheFocus() {
+    auto run = Start();
+    TMainForm& f = *run->Form;
+    {
+      TModalAnswer splash([](QDialog&) {});  // closed at once
+      f.show();
+      QTRY_VERIFY(splash.Opened);
+    }
+    f.activateWindow();
+    QTRY_VERIFY(f.isActiveWindow() && !QApplication::activeModalWidget());
+    std::vector<std::string> log;
+    TSpyGame devazo(f.Frame(), gmDevazo, log);
+    f.Frame().Games[gmDevazo] = &devazo;
+    f.SwitchMode(gmDevazo);
+    TGlyphButton* focused = f.ModeBtn[gmZeru];
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space})
+      QTest::keyClick(f.windowHandle(), key);
+    QTest::keyClick(f.windowHandle(), Qt::Key_6, Qt::KeypadModifier);
+    QCOMPARE(Entries(log, "Key"),
+             (std::vector<std::string>{"Key 37", "Key 39", "Key 38", "Key 40", "Key 32", "Key 102"}));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(f.Frame().CurrentMode, uint8_t(gmDevazo));  // the space did not press the button
+    f.hide();
+  }
+
   void textsFollowLanguageAndButtons() {
     SetStored("tongue", "1");
     auto run = Start();

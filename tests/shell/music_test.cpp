@@ -80,5 +80,36 @@ TEST_F(MusicTest, OneFileRestartsAtEverySwitchOnAndNothingPlaysWhileOff) {
   EXPECT_EQ(player.Calls, (std::vector<std::string>{"open only.mid", "stop", "close", "open only.mid", "play"}));
 }
 
+TEST_F(MusicTest, MusicOffAtStartMakesTheFirstSwitchOnPlayTheSecondFile) {
+  Add("a.mid");
+  Add("b.mid");
+  Add("c.mid");
+  ASSERT_TRUE(music.Start(Folder()));
+  music.KeepAlive(false);
+  music.Toggled(true);
+  EXPECT_EQ(player.Calls, (std::vector<std::string>{"open a.mid", "stop", "close", "open b.mid", "play"}));
+}
+
+// Files deleted while the game runs: the search keeps the last name it found
+// and the player is asked once per switch-on, never in a loop.
+TEST_F(MusicTest, EmptiedFolderKeepsTheLastNameAndNewFilesJoinAtTheWrap) {
+  Add("a.mid");
+  Add("b.mid");
+  ASSERT_TRUE(music.Start(Folder()));
+  ASSERT_TRUE(QFile::remove(Folder() + "a.mid"));
+  ASSERT_TRUE(QFile::remove(Folder() + "b.mid"));
+  player.Calls.clear();
+  music.Toggled(true);   // the next name of the search made at start
+  music.Toggled(false);
+  music.Toggled(true);   // a new search finds nothing: the last name again
+  EXPECT_EQ(player.Calls, (std::vector<std::string>{"stop", "close", "open b.mid", "play", "pause",
+                                                    "stop", "close", "open b.mid", "play"}));
+  Add("c.mid");
+  player.Calls.clear();
+  music.Toggled(false);
+  music.Toggled(true);
+  EXPECT_EQ(player.Calls, (std::vector<std::string>{"pause", "stop", "close", "open c.mid", "play"}));
+}
+
 }  // namespace
 }  // namespace qdro

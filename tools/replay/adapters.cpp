@@ -4,6 +4,7 @@
 
 namespace qdro::replay {
 
+std::unique_ptr<TAdapter> MakeDevazoAdapter(TFrame& frame);
 std::unique_ptr<TAdapter> MakeZeruAdapter(TFrame& frame);
 std::unique_ptr<TAdapter> MakeRuvuvAdapter(TFrame& frame);
 std::unique_ptr<TAdapter> MakeZidavAdapter(TFrame& frame);
@@ -16,6 +17,7 @@ struct TAdapterRow {
 };
 
 const TAdapterRow kAdapters[] = {
+    {"devazo", &MakeDevazoAdapter},
     {"zeru", &MakeZeruAdapter},
     {"ruvuv", &MakeRuvuvAdapter},
     {"zidav", &MakeZidavAdapter},
