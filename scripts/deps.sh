@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation2 fonts-wine
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  desktop-file-utils appstream dpkg-dev file man-db
 )
 
 missing=()

@@ -2,22 +2,28 @@
 
 #include "dialogs/gamepalette.h"
 #include "help/hh_funcs.h"
+#include "platform/datadir.h"
 #include "platform/painttrace.h"
 #include "platform/settingsstore.h"
 #include "platform/tickclock.h"
+#include "shell/controls.h"
 #include "shell/mainform.h"
 
 int main(int argc, char* argv[]) {
   // Animations show each frame with an immediate repaint before a blocking wait;
   // that reaches the screen at once under X11, not under Wayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  // The art is pixel art in a window of fixed size: a larger desktop text size
+  // must not stretch it, and only a whole-number factor keeps every pixel sharp.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   QApplication app(argc, argv);
+  app.setStyle(new qdro::TPixelTextStyle);
   // Hints and message boxes too keep the game's colours under a dark desktop scheme.
   QApplication::setPalette(qdro::GamePalette());
   const qdro::THhFuncs hhFuncs(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
   qdro::TSettingsStore store;
   qdro::TSystemTickClock clock;
-  qdro::TMainForm form(QCoreApplication::applicationDirPath() + QLatin1Char('/'), store, clock);
+  qdro::TMainForm form(qdro::ProgramDataDir(QCoreApplication::applicationDirPath()), store, clock);
   if (form.StartFailed()) return 1;
   qdro::TraceFirstPaint(form.box);
   form.show();

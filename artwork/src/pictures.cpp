@@ -254,7 +254,7 @@ std::vector<NamedImage> builtInPictures() {
       {"title.png", titlePicture()},   {"logo.png", logoPicture()},
       {"flags_en.png", englishFlags()}, {"flags_de.png", germanFlags()},
   };
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 32, 48, 64, 128, 256, 512}) {
     out.push_back({QStringLiteral("icon%1.png").arg(size), emblem(size)});
   }
   return out;

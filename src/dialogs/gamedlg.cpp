@@ -9,6 +9,7 @@
 
 #include "dialogs/gamepalette.h"
 #include "platform/fonts.h"
+#include "shell/controls.h"
 
 namespace qdro {
 
@@ -30,8 +31,9 @@ QIcon MediaGlyphs(const QString& file, int glyphs) {
   const QPixmap picture(QStringLiteral(":/media/") + file);
   if (picture.isNull()) return QIcon();
   const int width = picture.width() / glyphs;
-  QIcon icon(Glyph(picture, 0, width));
-  if (glyphs > 1) icon.addPixmap(Glyph(picture, 1, width), QIcon::Disabled);
+  QIcon icon;
+  AddSharpPixmaps(icon, Glyph(picture, 0, width));
+  if (glyphs > 1) AddSharpPixmaps(icon, Glyph(picture, 1, width), QIcon::Disabled);
   return icon;
 }
 

@@ -1,10 +1,13 @@
 #include "shell/controls.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 #include <utility>
 
 #include "shell/pressedlook.h"
@@ -29,12 +32,52 @@ void TPaintBox::Refresh() {
   if (!changed.isEmpty()) update(changed);
 }
 
+QPoint BoardPixel(QPointF at) {
+  return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event) {
-  QPainter(this).drawImage(event->rect(), std::as_const(surface_).Image(), event->rect());
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(event->rect(), std::as_const(surface_).Image(), event->rect());
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-  emit Pressed(MouseButtonNumber(event->button()), event->position().toPoint());
+  // The event's own position was already rounded when the window handed it
+  // on; the window-relative one still holds the fraction.
+  const QPointF origin = mapTo(window(), QPoint(0, 0));
+  emit Pressed(MouseButtonNumber(event->button()), BoardPixel(event->scenePosition() - origin));
+}
+
+void AddSharpPixmaps(QIcon& icon, const QPixmap& picture, QIcon::Mode mode) {
+  for (int factor = 1; factor <= 4; ++factor) {
+    QPixmap scaled =
+        picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(factor);
+    icon.addPixmap(scaled, mode);
+  }
+}
+
+void TPixelTextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                   const QPalette& palette, bool enabled, const QString& text,
+                                   QPalette::ColorRole textRole) const {
+  const qreal ratio = painter->device()->devicePixelRatio();
+  if (ratio < 2 || QFontDatabase::isSmoothlyScalable(QFontInfo(painter->font()).family())) {
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    return;
+  }
+  QImage layer(rect.size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter inLayer(&layer);
+    inLayer.setFont(painter->font());
+    inLayer.setPen(painter->pen());
+    QProxyStyle::drawItemText(&inLayer, layer.rect(), flags, palette, enabled, text, textRole);
+  }
+  painter->save();
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter->drawImage(rect.topLeft(), layer);
+  painter->restore();
 }
 
 TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph, int glyphCount)
@@ -45,8 +88,8 @@ TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph
   const QPixmap strip(QStringLiteral(":/media/%1.png").arg(glyph));
   const int w = strip.width() / glyphCount;
   QIcon icon;
-  icon.addPixmap(strip.copy(0, 0, w, strip.height()), QIcon::Normal);
-  if (glyphCount > 1) icon.addPixmap(strip.copy(w, 0, w, strip.height()), QIcon::Disabled);
+  AddSharpPixmaps(icon, strip.copy(0, 0, w, strip.height()), QIcon::Normal);
+  if (glyphCount > 1) AddSharpPixmaps(icon, strip.copy(w, 0, w, strip.height()), QIcon::Disabled);
   setIcon(icon);
   setIconSize(QSize(w, strip.height()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QProxyStyle>
 #include <QToolButton>
 #include <QWidget>
 
@@ -7,8 +9,9 @@
 
 namespace qdro {
 
-// Shows a retained surface 1:1 and reports mouse presses as 0 left, 1 right,
-// 2 middle with the press position.
+// Shows a retained surface pixel for pixel (on a scaled screen each pixel a
+// sharp block) and reports mouse presses as 0 left, 1 right, 2 middle with the
+// board pixel under the press.
 class TPaintBox : public QWidget {
   Q_OBJECT
 public:
@@ -57,6 +60,25 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
 };
 
+// Draws the text of labels and buttons set in a bitmap face on a scaled screen
+// from its own pixels, each a sharp block like the art around it: the face has
+// no strike at the larger size, and a smaller strike comes out small and spread
+// apart. Scalable faces are drawn at the larger size as they are.
+class TPixelTextStyle : public QProxyStyle {
+public:
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text,
+                    QPalette::ColorRole textRole = QPalette::NoRole) const override;
+};
+
+// Adds a picture to an icon at every whole-number screen scale, its pixels as
+// sharp blocks: left to itself, an icon stretches its one picture smoothly and
+// blurs it.
+void AddSharpPixmaps(QIcon& icon, const QPixmap& picture, QIcon::Mode mode = QIcon::Normal);
+
 int MouseButtonNumber(Qt::MouseButton button);
+// The pixel that holds a position: on a scaled screen a press lands between
+// pixels, and rounding would move it into the next one.
+QPoint BoardPixel(QPointF at);
 
 }  // namespace qdro

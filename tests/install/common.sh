@@ -1,0 +1,88 @@
+# Helpers for the installation tests: what an installed tree must hold, and a
+# start of its program under Xvfb.
+
+# The files (not folders) an installation holds below its prefix, sorted; the
+# help file only when the build made one.
+expected_files() {
+  local build=$1
+  {
+    echo bin/quadrillo
+    echo share/applications/example.wobblixgames.Quadrillo.desktop
+    echo share/metainfo/example.wobblixgames.Quadrillo.metainfo.xml
+    echo share/man/man6/quadrillo.6
+    for size in 16 32 48 64 128 256 512; do
+      echo "share/icons/hicolor/${size}x${size}/apps/quadrillo.png"
+    done
+    for f in b1.bmp b2.bmp b3.bmp b4.bmp 01-morning-marimba.mid 02-evening-piano.mid \
+             03-garden-waltz.mid; do
+      echo "share/quadrillo/$f"
+    done
+    [ -f "$build/bin/qdro.chm" ] && echo share/quadrillo/qdro.chm
+  } | LC_ALL=C sort
+}
+
+# Checks every icon is a PNG of the size its folder names.
+check_icons() {
+  local prefix=$1 png size
+  for png in "$prefix"/share/icons/hicolor/*/apps/quadrillo.png; do
+    size=$(basename "$(dirname "$(dirname "$png")")")
+    file -b "$png" | grep -q "PNG image data, ${size/x/ x }," || {
+      echo "icon $png is not a ${size} PNG: $(file -b "$png")" >&2
+      return 1
+    }
+  done
+}
+
+# Starts PROGRAM with a fresh home under Xvfb and checks that its window shows the
+# ZERU board from SHEET. The caller inverts the installed sheet first, so a match
+# proves the program read the installed data, not the build's.
+shows_board_from() {
+  local prog=$1 sheet=$2 work
+  work=$(mktemp -d)
+  mkdir -p "$work/.config/WobblixGames" "$work/run"
+  chmod 700 "$work/run"
+  printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\n' \
+    >"$work/.config/WobblixGames/Quadrillo.ini"
+  cat >"$work/session.sh" <<'INNER'
+set -u
+prog=$1; work=$2; sheet=$3
+"$prog" >"$work/out.log" 2>&1 &
+pid=$!
+pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 \
+    -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
+status=0
+if ! timeout 90 xdotool search --sync --onlyvisible --name 'Quadrillo V1.2' >/dev/null; then
+  echo "the installed program showed no window" >&2; status=1
+else
+  sleep 1.5
+  import -window root "$work/shot.png"
+  # Without a window manager the board starts at 307,304 on the screen.
+  for spot in "5 5" "480 320"; do
+    set -- $spot
+    want=$(pixel "$sheet" "$1" "$2")
+    got=$(pixel "$work/shot.png" $((307 + $1)) $((304 + $2)))
+    if [ "$want" != "$got" ]; then
+      echo "board pixel ($1,$2) is $got, installed sheet has $want" >&2
+      status=1
+    fi
+  done
+fi
+kill "$pid" 2>/dev/null; sleep 0.5; kill -9 "$pid" 2>/dev/null
+[ $status -eq 0 ] || cat "$work/out.log" >&2
+exit $status
+INNER
+  # A random start keeps parallel tests from racing for the same display.
+  local status=0
+  env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/run" \
+    xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1024x768x24" \
+    bash "$work/session.sh" "$prog" "$work" "$sheet" || status=$?
+  rm -rf "$work"
+  return $status
+}
+
+# Inverts a sheet in place, keeping it a plain 24-bit BMP.
+invert_sheet() {
+  convert "$1" -negate "BMP3:$1.new" && mv "$1.new" "$1"
+}
