@@ -19,15 +19,15 @@ closure() {
 for arg in "$@"; do
   if [ -f "$arg" ]; then
     own=$(dpkg-deb -f "$arg" Installed-Size)
-    spec=$(realpath "$arg")
+    pkgarg=$(realpath "$arg")
     name=$(dpkg-deb -f "$arg" Package)
   else
     own=$(apt-cache show --no-all-versions "$arg" | awk '/^Installed-Size:/ {print $2}')
-    spec=$arg
+    pkgarg=$arg
     name=$arg
   fi
-  read -r n kib < <(closure install --no-install-recommends "$spec")
-  read -r nr kibr < <(closure install "$spec")
+  read -r n kib < <(closure install --no-install-recommends "$pkgarg")
+  read -r nr kibr < <(closure install "$pkgarg")
   if [ -f "$arg" ]; then  # a local package is not in apt's lists; count it here
     n=$((n + 1)); nr=$((nr + 1)); kib=$((kib + own)); kibr=$((kibr + own))
   fi
