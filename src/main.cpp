@@ -3,6 +3,7 @@
 #include "dialogs/gamepalette.h"
 #include "help/hh_funcs.h"
 #include "platform/datadir.h"
+#include "platform/fonts.h"
 #include "platform/painttrace.h"
 #include "platform/settingsstore.h"
 #include "platform/tickclock.h"
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
   // The art is pixel art in a window of fixed size: a larger desktop text size
   // must not stretch it, and only a whole-number factor keeps every pixel sharp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  std::jthread fontLookup = qdro::PrepareFontLookup();
   QApplication app(argc, argv);
+  fontLookup.join();
   app.setStyle(new qdro::TPixelTextStyle);
   // Hints and message boxes too keep the game's colours under a dark desktop scheme.
   QApplication::setPalette(qdro::GamePalette());

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
 namespace qdro {
 
 namespace {
@@ -41,6 +43,11 @@ QFont UiFont(const QString& family, int pixelSize, bool bold) {
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   return font;
+}
+
+std::jthread PrepareFontLookup() {
+  // FcInit is safe to race with Qt's own call: the first complete one wins.
+  return std::jthread([] { FcInit(); });
 }
 
 }  // namespace qdro

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 namespace qdro {
 
@@ -13,5 +14,10 @@ namespace qdro {
 // heights in pixels, never points, so the layout does not follow the screen's
 // text size. Needs a QGuiApplication.
 QFont UiFont(const QString& family, int pixelSize, bool bold = false);
+
+// Starts reading the system's font configuration on another thread, so that it
+// is done while the application object is being made instead of delaying the
+// first window. The thread is joined when the returned object goes.
+[[nodiscard]] std::jthread PrepareFontLookup();
 
 }  // namespace qdro

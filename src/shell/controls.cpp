@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -50,7 +52,10 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void AddSharpPixmaps(QIcon& icon, const QPixmap& picture, QIcon::Mode mode) {
-  for (int factor = 1; factor <= 4; ++factor) {
+  // Up to the largest whole factor of any screen: more would only cost start-up time.
+  qreal largest = 1;
+  for (const QScreen* screen : QGuiApplication::screens()) largest = std::max(largest, screen->devicePixelRatio());
+  for (int factor = 1; factor <= std::min(4, static_cast<int>(std::ceil(largest))); ++factor) {
     QPixmap scaled =
         picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(factor);

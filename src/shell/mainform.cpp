@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <future>
+#include <optional>
 
 #include "dialogs/gamepalette.h"
 #include "help/hh.h"
@@ -21,6 +23,17 @@
 namespace qdro {
 
 namespace {
+
+// The tile sheet of a game, or nothing when its file is missing, cut short or
+// too small: a smaller sheet would leave parts of the board blank.
+std::optional<TSurface> ReadSheet(const QString& programDir, int mode) {
+  const QString path = programDir + QLatin1String(GameRow(mode).Sheet);
+  const QSize least = GameRow(mode).SheetSize;
+  TSurface sheet;
+  if (!PictureFileIsWhole(path) || !sheet.LoadFromFile(path)) return std::nullopt;
+  if (sheet.Width() < least.width() || sheet.Height() < least.height()) return std::nullopt;
+  return sheet;
+}
 
 constexpr int kToolbarHeight = 33;
 const QString kMakerAddress = QStringLiteral("https://www.wobblixgames.example/");
@@ -45,6 +58,10 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
   HelpHook = std::make_unique<THookHelpSystem>(frame_.ProgramDir + QStringLiteral("qdro.chm"), QString(), 0);
+  const TShellSettings s = ReadSettings(store_);
+  // The sheet is read on another core while the window is put together.
+  std::future<std::optional<TSurface>> sheet =
+      std::async(std::launch::async, ReadSheet, frame_.ProgramDir, s.Mode);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -56,7 +73,6 @@ void TMainForm::FormCreate() {
   setFocusPolicy(Qt::StrongFocus);
   // The window previews every key, whichever of its controls has the focus.
   qApp->installEventFilter(this);
-  const TShellSettings s = ReadSettings(store_);
   Language = s.Language;
   frame_.CurrentMode = static_cast<uint8_t>(s.Mode);
   frame_.Settings = s.Games;
@@ -64,7 +80,7 @@ void TMainForm::FormCreate() {
   CreateBoardArea();
   soundbtn->setChecked(s.Sound);
   MidiBtn->setChecked(s.Music);
-  if (!LoadSheet(frame_.CurrentMode)) {
+  if (!UseSheet(sheet.get())) {
     startFailed_ = true;
     QMessageBox::critical(nullptr, QString(),
                           Language == 1 ? QStringLiteral("Zuwenig Speicher! Programm wird beendet.")
@@ -85,14 +101,9 @@ void TMainForm::FormCreate() {
   firstActivation_ = true;
 }
 
-bool TMainForm::LoadSheet(int mode) {
-  const QString path = frame_.ProgramDir + QLatin1String(GameRow(mode).Sheet);
-  const QSize least = GameRow(mode).SheetSize;
-  TSurface sheet;
-  if (!PictureFileIsWhole(path) || !sheet.LoadFromFile(path)) return false;
-  // A smaller sheet would leave parts of the board blank.
-  if (sheet.Width() < least.width() || sheet.Height() < least.height()) return false;
-  frame_.BoardSheet = std::move(sheet);
+bool TMainForm::UseSheet(std::optional<TSurface> sheet) {
+  if (!sheet) return false;
+  frame_.BoardSheet = std::move(*sheet);
   return true;
 }
 
@@ -141,7 +152,7 @@ void TMainForm::SwitchMode(int mode) {
   if (mode == frame_.CurrentMode) return;
   frame_.CurrentMode = static_cast<uint8_t>(mode);
   PlaceOverlays();
-  const bool sheetRead = LoadSheet(mode);
+  const bool sheetRead = UseSheet(ReadSheet(frame_.ProgramDir, mode));
   if (!sheetRead) frame_.BoardSheet = TSurface(kBoardWidth, kBoardHeight);
   frame_.DealIfNotDealt();
   if (!sheetRead) WarnUnreadableSheet(mode);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/audio.h"
 #include "platform/midiplayer.h"
@@ -104,7 +105,8 @@ private:
   void CreateBoardArea();
   void ConnectHandlers();
   // Reads the mode's sheet when the file is whole and large enough for the game.
-  bool LoadSheet(int mode);
+  // Makes sheet the current one; false when there is none.
+  bool UseSheet(std::optional<TSurface> sheet);
   void WarnUnreadableSheet(int mode);
   void PlaceOverlays();
   // The confirmation that new board, size and colour changes ask while playing.
