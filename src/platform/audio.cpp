@@ -1,12 +1,9 @@
 #include "platform/audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
-#include <fluidsynth.h>
-
 #include <QFileInfo>
 #include <cstdio>
+
+#include "platform/audiolib.h"
 
 namespace qdro {
 
@@ -17,18 +14,6 @@ constexpr int kChannels = 2;
 // Frames mixed per pass: about 23 ms, short enough for a sample to follow its
 // click at once.
 constexpr int kMixFrames = 1024;
-
-void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
-void dropSdlLog(void*, int, SDL_LogPriority, const char*) {}
-
-// Without a sound card ALSA alone prints eight lines on opening, FluidSynth
-// complains about soundfonts and files, and SDL logs its driver choices; the
-// player is told once, by Report.
-void silenceLibraries() {
-  snd_lib_error_set_handler(dropAlsaError);
-  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, nullptr, nullptr);
-  SDL_LogSetOutputFunction(dropSdlLog, nullptr);
-}
 
 }  // namespace
 
@@ -43,9 +28,9 @@ TAudio::TAudio(const QStringList& soundFonts) {
 
 TAudio::~TAudio() {
   if (!ready_) return;
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_Quit();
+  lib_->Mix_CloseAudio();
+  lib_->Mix_Quit();
+  lib_->SDL_Quit();
 }
 
 QStringList TAudio::GeneralMidiSoundFonts() {
@@ -60,24 +45,30 @@ bool TAudio::Ready() {
 }
 
 bool TAudio::Open() {
-  silenceLibraries();
-  // SDL would otherwise catch SIGINT and SIGTERM for an event loop we never
-  // run, and the game would no longer end on them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quadrillo");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Report(QStringLiteral("no sound and no music: %1").arg(QString::fromUtf8(SDL_GetError())));
-    SDL_Quit();
+  QString problem;
+  lib_ = TAudioLib::Shared(problem);
+  if (!lib_) {
+    Report(QStringLiteral("no sound and no music: %1").arg(problem));
     return false;
   }
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kMixFrames) != 0) {
-    Report(QStringLiteral("no sound and no music: %1").arg(QString::fromUtf8(Mix_GetError())));
-    SDL_Quit();
+  const TAudioLib& sdl = *lib_;
+  // SDL would otherwise catch SIGINT and SIGTERM for an event loop we never
+  // run, and the game would no longer end on them.
+  sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl.SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quadrillo");
+  if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Report(QStringLiteral("no sound and no music: %1").arg(QString::fromUtf8(sdl.SDL_GetError())));
+    sdl.SDL_Quit();
+    return false;
+  }
+  if (sdl.Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kMixFrames) != 0) {
+    Report(QStringLiteral("no sound and no music: %1").arg(QString::fromUtf8(sdl.SDL_GetError())));
+    sdl.SDL_Quit();
     return false;
   }
   // One channel: a new sample cuts off the one still playing.
-  Mix_AllocateChannels(1);
-  if (!soundFont_.isEmpty()) Mix_SetSoundFonts(soundFont_.toLocal8Bit().constData());
+  sdl.Mix_AllocateChannels(1);
+  if (!soundFont_.isEmpty()) sdl.Mix_SetSoundFonts(soundFont_.toLocal8Bit().constData());
   return true;
 }
 

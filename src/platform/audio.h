@@ -7,6 +7,8 @@
 
 namespace qdro {
 
+struct TAudioLib;
+
 // The one sound output of the run: SDL's mixer, which plays on an audio thread
 // of its own, so the blocking waits of the window thread never starve it. The
 // device opens at the first need, from whichever thread asks first, and a
@@ -30,6 +32,8 @@ public:
   // Opens the output device at the first call; false when there is none.
   // Callers on other threads wait for the first call to finish.
   bool Ready();
+  // The sound libraries' functions; only once Ready() has said yes.
+  const TAudioLib& Lib() const { return *lib_; }
   // The soundfont the music plays with; empty when none is installed.
   const QString& SoundFont() const { return soundFont_; }
   // Writes the problem on standard error if nothing has been told yet.
@@ -39,6 +43,7 @@ private:
   bool Open();
 
   QString soundFont_;
+  const TAudioLib* lib_ = nullptr;
   std::once_flag opening_;
   bool ready_ = false;
   std::atomic<bool> reported_{false};

@@ -1,12 +1,11 @@
 #include "platform/midiplayer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <chrono>
+
+#include "platform/audiolib.h"
 
 namespace qdro {
 
@@ -58,10 +57,12 @@ void TMixerMidiPlayer::StartLoading() {
   loadStarted_ = true;
   loading_ = std::async(std::launch::async, [this, name = name_]() -> Mix_Music* {
     if (!audio_.Ready()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(midi_.constData(), static_cast<int>(midi_.size()));
-    Mix_Music* music = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
+    const TAudioLib& sdl = audio_.Lib();
+    SDL_RWops* rw = sdl.SDL_RWFromConstMem(midi_.constData(), static_cast<int>(midi_.size()));
+    Mix_Music* music = sdl.Mix_LoadMUSType_RW(rw, MUS_MID, 1);
     if (!music) {
-      audio_.Report(QStringLiteral("no music: %1: %2").arg(name, QString::fromUtf8(Mix_GetError())));
+      audio_.Report(
+          QStringLiteral("no music: %1: %2").arg(name, QString::fromUtf8(sdl.SDL_GetError())));
     }
     return music;
   });
@@ -78,36 +79,38 @@ void TMixerMidiPlayer::Play() {
   if (!loadStarted_ && !midi_.isEmpty()) StartLoading();
   Mix_Music* music = Loaded();
   if (!music) return;
-  if (Mix_PlayingMusic()) {
-    if (Mix_PausedMusic()) Mix_ResumeMusic();
+  const TAudioLib& sdl = audio_.Lib();
+  if (sdl.Mix_PlayingMusic()) {
+    if (sdl.Mix_PausedMusic()) sdl.Mix_ResumeMusic();
     return;
   }
-  Mix_PlayMusic(music, 1);  // once: the keep-alive starts it again at its end
+  sdl.Mix_PlayMusic(music, 1);  // once: the keep-alive starts it again at its end
 }
 
 void TMixerMidiPlayer::Stop() {
-  if (Loaded()) Mix_HaltMusic();
+  if (Loaded()) audio_.Lib().Mix_HaltMusic();
 }
 
 void TMixerMidiPlayer::Close() {
   if (loading_.valid()) music_ = loading_.get();  // a load still running is waited for
-  if (music_) Mix_FreeMusic(music_);
+  if (music_) audio_.Lib().Mix_FreeMusic(music_);
   music_ = nullptr;
   midi_.clear();
   loadStarted_ = false;
 }
 
 void TMixerMidiPlayer::Pause() {
-  if (!Loaded() || !Mix_PlayingMusic()) return;
-  if (Mix_PausedMusic()) {
-    Mix_ResumeMusic();
+  if (!Loaded() || !audio_.Lib().Mix_PlayingMusic()) return;
+  const TAudioLib& sdl = audio_.Lib();
+  if (sdl.Mix_PausedMusic()) {
+    sdl.Mix_ResumeMusic();
   } else {
-    Mix_PauseMusic();
+    sdl.Mix_PauseMusic();
   }
 }
 
 bool TMixerMidiPlayer::IsPlaying() const {
-  return Loaded() && Mix_PlayingMusic() && !Mix_PausedMusic();
+  return Loaded() && audio_.Lib().Mix_PlayingMusic() && !audio_.Lib().Mix_PausedMusic();
 }
 
 }  // namespace qdro

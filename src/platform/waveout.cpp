@@ -1,9 +1,8 @@
 #include "platform/waveout.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cstring>
+
+#include "platform/audiolib.h"
 
 namespace qdro {
 
@@ -13,8 +12,9 @@ constexpr int kSampleChannel = 0;
 
 TWaveOut::~TWaveOut() {
   if (chunks_.empty()) return;
-  Mix_HaltChannel(kSampleChannel);
-  for (TChunk& c : chunks_) Mix_FreeChunk(c.Chunk);
+  const TAudioLib& sdl = audio_.Lib();
+  sdl.Mix_HaltChannel(kSampleChannel);
+  for (TChunk& c : chunks_) sdl.Mix_FreeChunk(c.Chunk);
 }
 
 void TWaveOut::Load(std::span<const TWaveData> samples) {
@@ -23,7 +23,7 @@ void TWaveOut::Load(std::span<const TWaveData> samples) {
 
 void TWaveOut::Play(std::size_t index) {
   if (!Prepared() || index >= chunks_.size() || !chunks_[index].Chunk) return;
-  Mix_PlayChannel(kSampleChannel, chunks_[index].Chunk, 0);
+  audio_.Lib().Mix_PlayChannel(kSampleChannel, chunks_[index].Chunk, 0);
 }
 
 bool TWaveOut::Prepared() {
@@ -33,7 +33,7 @@ bool TWaveOut::Prepared() {
     Uint16 format = 0;
     int channels = 0;
     // The device may have settled on another rate or channel count than asked for.
-    if (audio_.Ready() && Mix_QuerySpec(&rate, &format, &channels) != 0) {
+    if (audio_.Ready() && audio_.Lib().Mix_QuerySpec(&rate, &format, &channels) != 0) {
       for (const TWaveData& wave : samples_) chunks_.push_back(Convert(wave, {format, channels, rate}));
     }
     samples_.clear();
@@ -41,22 +41,23 @@ bool TWaveOut::Prepared() {
   return !chunks_.empty();
 }
 
-TWaveOut::TChunk TWaveOut::Convert(const TWaveData& wave, const TMixFormat& to) {
+TWaveOut::TChunk TWaveOut::Convert(const TWaveData& wave, const TMixFormat& to) const {
   TChunk out;
   if (wave.Frames.isEmpty()) return out;
+  const TAudioLib& sdl = audio_.Lib();
   SDL_AudioCVT cvt;
   const SDL_AudioFormat from = wave.BitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-  if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.Channels), wave.SampleRate,
-                        to.Format, static_cast<Uint8>(to.Channels), to.Rate) < 0) {
+  if (sdl.SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.Channels), wave.SampleRate,
+                            to.Format, static_cast<Uint8>(to.Channels), to.Rate) < 0) {
     return out;
   }
   cvt.len = static_cast<int>(wave.Frames.size());
   out.Pcm.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
   std::memcpy(out.Pcm.data(), wave.Frames.constData(), static_cast<std::size_t>(cvt.len));
   cvt.buf = out.Pcm.data();
-  if (SDL_ConvertAudio(&cvt) != 0) return {};
+  if (sdl.SDL_ConvertAudio(&cvt) != 0) return {};
   out.Pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
-  out.Chunk = Mix_QuickLoad_RAW(out.Pcm.data(), static_cast<Uint32>(out.Pcm.size()));
+  out.Chunk = sdl.Mix_QuickLoad_RAW(out.Pcm.data(), static_cast<Uint32>(out.Pcm.size()));
   return out;
 }
 

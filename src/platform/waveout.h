@@ -41,7 +41,7 @@ private:
   };
 
   bool Prepared();
-  static TChunk Convert(const TWaveData& wave, const TMixFormat& to);
+  TChunk Convert(const TWaveData& wave, const TMixFormat& to) const;
 
   TAudio& audio_;
   std::vector<TWaveData> samples_;

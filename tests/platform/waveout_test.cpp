@@ -1,6 +1,5 @@
 #include "platform/waveout.h"
 
-#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/audiolib.h"
 #include "platform/midiplayer.h"
 #include "shell/wavelist.h"
 
@@ -152,7 +152,7 @@ TEST_F(AudioTest, SamplesAndTunesReachTheOutput) {
   ASSERT_TRUE(audio.Ready());
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  ASSERT_NE(audio.Lib().Mix_QuerySpec(&rate, &format, &channels), 0);
   ASSERT_EQ(format, AUDIO_S16SYS);
   // SDL must leave the two signals that end the game alone.
   for (int sig : {SIGTERM, SIGINT}) {
@@ -263,6 +263,37 @@ TEST_F(AudioTest, MusicThatCannotPlayStaysSilentAndIsToldOnce) {
     EXPECT_THAT(lines[0].toStdString(), StartsWith("quadrillo: no music: "));
     EXPECT_THAT(lines[0].toStdString(), HasSubstr(c.Told));
   }
+}
+
+// Sound libraries that are not installed, or lack a function the game calls,
+// make the load fail with the missing piece named; nothing crashes.
+TEST(AudioLibTest, AMissingLibraryOrFunctionIsNamed) {
+  struct TCase {
+    const char* TAudioLibNames::*Library;
+    const char* Name;
+    const char* Told;
+  };
+  const TCase cases[] = {
+      {&TAudioLibNames::Mixer, "libquadrillo-none.so.0", "libquadrillo-none.so.0"},
+      {&TAudioLibNames::Alsa, "libquadrillo-none.so.0", "libquadrillo-none.so.0"},
+      {&TAudioLibNames::Synth, "libquadrillo-none.so.0", "libquadrillo-none.so.0"},
+      {&TAudioLibNames::Mixer, "libm.so.6", "SDL_LogSetOutputFunction"},
+      {&TAudioLibNames::Mixer, "libSDL2-2.0.so.0", "Mix_OpenAudio"},
+      {&TAudioLibNames::Alsa, "libm.so.6", "snd_lib_error_set_handler"},
+      {&TAudioLibNames::Synth, "libm.so.6", "fluid_set_log_function"},
+  };
+  for (const TCase& c : cases) {
+    TAudioLibNames names;
+    names.*c.Library = c.Name;
+    SCOPED_TRACE(std::string(names.Mixer) + " " + names.Alsa + " " + names.Synth);
+    TAudioLib lib;
+    QString problem;
+    EXPECT_FALSE(lib.Load(names, problem));
+    EXPECT_THAT(problem.toStdString(), HasSubstr(c.Told));
+  }
+  TAudioLib lib;
+  QString problem;
+  EXPECT_TRUE(lib.Load(TAudioLibNames(), problem)) << problem.toStdString();
 }
 
 // A device that will not open: ALSA's own complaints stay unprinted, one line
