@@ -129,7 +129,9 @@ protected:
     for (bool highlighted : {false, true}) {
       for (int v = -6; v <= 6; ++v) {
         if (Shows(col, row, v, highlighted)) {
-          return (highlighted ? "!" : "") + std::string(1, Symbol(v));
+          std::string look = highlighted ? "!" : "";
+          look += Symbol(v);
+          return look;
         }
       }
     }
