@@ -9,6 +9,7 @@
 
 #include "dialogs/gamepalette.h"
 #include "platform/fonts.h"
+#include "platform/media.h"
 #include "shell/controls.h"
 
 namespace qdro {
@@ -28,7 +29,7 @@ QPixmap Glyph(const QPixmap& strip, int index, int width) {
 }  // namespace
 
 QIcon MediaGlyphs(const QString& file, int glyphs) {
-  const QPixmap picture(QStringLiteral(":/media/") + file);
+  const QPixmap picture = MediaPixmap(file);
   if (picture.isNull()) return QIcon();
   const int width = picture.width() / glyphs;
   QIcon icon;

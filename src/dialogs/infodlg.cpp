@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/media.h"
 
 namespace qdro {
 
@@ -33,7 +34,7 @@ TInfoDialog::TInfoDialog(QWidget* mainWindow, const int& language, const QIcon& 
   bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bevel->setGeometry(4, 4, 301, 197);
   PictureLabel(this, QStringLiteral("Image1"), QRect(8, 8, 101, 77),
-               QPixmap(QStringLiteral(":/media/logo.png")));
+               MediaPixmap(QStringLiteral("logo.png")));
   TextLabel(this, QStringLiteral("progname"), QRect(112, 8, 189, 25), QStringLiteral("Quadrillo"))
       ->setFont(UiFont(QStringLiteral("Arial"), 19, true));
   TextLabel(this, QStringLiteral("version"), QRect(112, 32, 189, 13),

@@ -7,6 +7,7 @@
 
 #include "dialogs/gamedlg.h"
 #include "dialogs/placement.h"
+#include "platform/media.h"
 
 namespace qdro {
 
@@ -16,7 +17,7 @@ TSplash::TSplash(QWidget* mainWindow)
   setFixedSize(200, 150);
   // The picture passes clicks on to the window.
   PictureLabel(this, QStringLiteral("Image1"), QRect(0, 0, 201, 151),
-               QPixmap(QStringLiteral(":/media/title.png")))
+               MediaPixmap(QStringLiteral("title.png")))
       ->setAttribute(Qt::WA_TransparentForMouseEvents);
   Timer1.setObjectName(QStringLiteral("Timer1"));
   Timer1.setInterval(3000);

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <algorithm>
 
 namespace qdro {
 
@@ -71,9 +72,14 @@ QString LibraryVersion(const void* symbol, QString* fileName) {
   if (::dladdr(symbol, &info) == 0 || info.dli_fname == nullptr) return {};
   const QString real = QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
   *fileName = QFileInfo(real).fileName();
-  const auto match = QRegularExpression(QStringLiteral("\\.so\\.([0-9.]+)$")).match(*fileName);
-  if (!match.hasMatch()) return {};
-  QStringList numbers = match.captured(1).split(QLatin1Char('.'), Qt::SkipEmptyParts);
+  // A plain search: compiling a pattern would cost the start more than all the rest.
+  const qsizetype at = fileName->lastIndexOf(QStringLiteral(".so."));
+  if (at < 0) return {};
+  const QString tail = fileName->mid(at + 4);
+  if (tail.isEmpty() || !std::all_of(tail.begin(), tail.end(),
+                                     [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); }))
+    return {};
+  QStringList numbers = tail.split(QLatin1Char('.'), Qt::SkipEmptyParts);
   while (numbers.size() < 4) numbers.append(QStringLiteral("0"));
   return numbers.mid(0, 4).join(QLatin1Char('.'));
 }

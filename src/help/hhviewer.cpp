@@ -10,6 +10,8 @@
 
 #include <vector>
 
+#include "platform/media.h"
+
 namespace qdro {
 
 namespace {
@@ -66,7 +68,7 @@ private:
 THelpWindow::THelpWindow(const QString& path, std::unique_ptr<TChmFile> file)
     : path_(path), browser_(new TChmBrowser(std::move(file), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowIcon(QIcon(QStringLiteral(":/media/icon32.png")));
+  setWindowIcon(QIcon(MediaPixmap(QStringLiteral("icon32.png"))));
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString(), browser_,

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace qdro {
 
@@ -23,6 +24,53 @@ constexpr int kCoreHeader = 12;  // the oldest info header: 16-bit sizes
 constexpr uint32_t kRgb = 0;
 constexpr uint32_t kBitFields = 3;
 
+// What the headers of a BMP promise; nothing for a file too short to hold them.
+struct TBmpHeader {
+  uint32_t InfoSize = 0;
+  int64_t PixelsAt = 0;
+  int64_t Width = 0;
+  int64_t Height = 0;
+  bool TopDown = false;
+  int64_t Bits = 0;
+  uint32_t Compression = kRgb;
+  int64_t ImageSize = 0;
+};
+
+std::optional<TBmpHeader> ReadHeader(const QByteArray& head) {
+  if (head.size() < kFileHeader + kCoreHeader) return std::nullopt;
+  TBmpHeader h;
+  h.PixelsAt = U32(head, 10);
+  h.InfoSize = U32(head, kFileHeader);
+  if (h.InfoSize == kCoreHeader) {
+    h.Width = U16(head, 18);
+    h.Height = U16(head, 20);
+    h.Bits = U16(head, 24);
+    return h;
+  }
+  if (head.size() < kFileHeader + 40) return std::nullopt;
+  h.Width = static_cast<int32_t>(U32(head, 18));
+  const int32_t height = static_cast<int32_t>(U32(head, 22));
+  h.TopDown = height < 0;
+  h.Height = std::abs(int64_t{height});
+  h.Bits = U16(head, 28);
+  h.Compression = U32(head, 30);
+  h.ImageSize = U32(head, 34);
+  return h;
+}
+
+// Rows are padded to whole 32-bit words.
+int64_t RowBytes(const TBmpHeader& h) { return (h.Width * h.Bits + 31) / 32 * 4; }
+
+bool HoldsEveryRow(const TBmpHeader& h, int64_t length) {
+  if (h.Width <= 0 || h.Height <= 0 || h.Bits == 0) return false;
+  const int64_t room = length - h.PixelsAt;
+  if (room <= 0) return false;
+  if (h.Compression != kRgb && h.Compression != kBitFields) return h.ImageSize <= room;
+  // Dividing keeps huge headers from overflowing the product.
+  const int64_t rowBytes = RowBytes(h);
+  return rowBytes <= room && h.Height <= room / rowBytes;
+}
+
 }  // namespace
 
 bool PictureFileIsWhole(const QString& path) {
@@ -30,35 +78,25 @@ bool PictureFileIsWhole(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray head = file.read(kFileHeader + 40);
   if (!head.startsWith("BM")) return true;
-  if (head.size() < kFileHeader + kCoreHeader) return false;
-  const int64_t length = file.size();
-  const int64_t pixelsAt = U32(head, 10);
-  const uint32_t infoSize = U32(head, kFileHeader);
-  int64_t width = 0;
-  int64_t height = 0;
-  int64_t bits = 0;
-  uint32_t compression = kRgb;
-  int64_t imageSize = 0;
-  if (infoSize == kCoreHeader) {
-    width = U16(head, 18);
-    height = U16(head, 20);
-    bits = U16(head, 24);
-  } else {
-    if (head.size() < kFileHeader + 40) return false;
-    width = static_cast<int32_t>(U32(head, 18));
-    height = std::abs(int64_t{static_cast<int32_t>(U32(head, 22))});
-    bits = U16(head, 28);
-    compression = U32(head, 30);
-    imageSize = U32(head, 34);
+  const std::optional<TBmpHeader> h = ReadHeader(head);
+  return h && HoldsEveryRow(*h, file.size());
+}
+
+QImage ReadPlainBitmap(const QByteArray& file) {
+  if (!file.startsWith("BM")) return {};
+  const std::optional<TBmpHeader> h = ReadHeader(file);
+  if (!h || h->InfoSize < 40 || h->Bits != 24 || h->Compression != kRgb) return {};
+  if (!HoldsEveryRow(*h, file.size())) return {};
+  QImage image(static_cast<int>(h->Width), static_cast<int>(h->Height), QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  const auto* pixels = reinterpret_cast<const unsigned char*>(file.constData()) + h->PixelsAt;
+  for (int y = 0; y < image.height(); ++y) {
+    const int stored = h->TopDown ? y : image.height() - 1 - y;
+    const unsigned char* from = pixels + RowBytes(*h) * stored;
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
   }
-  if (width <= 0 || height <= 0 || bits == 0) return false;
-  const int64_t room = length - pixelsAt;
-  if (room <= 0) return false;
-  if (compression != kRgb && compression != kBitFields) return imageSize <= room;
-  // Rows are padded to whole 32-bit words; dividing keeps huge headers from
-  // overflowing the product.
-  const int64_t rowBytes = (width * bits + 31) / 32 * 4;
-  return rowBytes <= room && height <= room / rowBytes;
+  return image;
 }
 
 }  // namespace qdro

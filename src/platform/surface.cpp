@@ -1,10 +1,13 @@
 #include "platform/surface.h"
 
+#include <QFile>
 #include <QRect>
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
+
+#include "platform/bmpcheck.h"
 
 namespace qdro {
 
@@ -62,8 +65,11 @@ TSurface::TSurface(int width, int height) : image_(width, height, QImage::Format
 TSurface::TSurface(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)) {}
 
 bool TSurface::LoadFromFile(const QString& path) {
-  QImage loaded;
-  if (!loaded.load(path)) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  QImage loaded = ReadPlainBitmap(bytes);
+  if (loaded.isNull() && !loaded.loadFromData(bytes)) return false;
   image_ = loaded.convertToFormat(QImage::Format_RGB32);
   Touch(image_.rect());
   return !image_.isNull();

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/media.h"
 #include "shell/pressedlook.h"
 
 namespace qdro {
@@ -90,7 +91,7 @@ TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph
   setGeometry(geometry);
   setAutoRaise(true);
   setFocusPolicy(Qt::NoFocus);
-  const QPixmap strip(QStringLiteral(":/media/%1.png").arg(glyph));
+  const QPixmap strip = MediaPixmap(glyph + QStringLiteral(".png"));
   const int w = strip.width() / glyphCount;
   QIcon icon;
   AddSharpPixmaps(icon, strip.copy(0, 0, w, strip.height()), QIcon::Normal);

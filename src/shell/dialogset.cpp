@@ -6,6 +6,7 @@
 #include "dialogs/tongdlg.h"
 #include "help/hh.h"
 #include "help/hhviewer.h"
+#include "platform/media.h"
 #include "scores/hightable.h"
 #include "scores/p_high.h"
 
@@ -13,7 +14,7 @@ namespace qdro {
 
 TDialogSet::TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store,
                        std::function<void()> changeMessages)
-    : picture_(QStringLiteral(":/media/dialog.png")),
+    : picture_(MediaImage(QStringLiteral("dialog.png"))),
       InfoDialog(std::make_unique<TInfoDialog>(
           mainWindow, language, mainWindow->windowIcon(), [this] { ChooseLanguage(); },
           std::move(changeMessages))),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/media.h"
 #include "shell/gametable.h"
 
 namespace qdro {
@@ -24,7 +25,8 @@ int32_t RoundHalfEven(double value) {
   return static_cast<int32_t>(std::nearbyint(value));
 }
 
-TFrame::TFrame(TFrameHost& host) : DigitStrip(QImage(QStringLiteral(":/media/digits.png"))), host_(host) {}
+TFrame::TFrame(TFrameHost& host)
+    : DigitStrip(MediaImage(QStringLiteral("digits.png"))), host_(host) {}
 
 uint32_t TFrame::RandomBelow(uint32_t n) {
   RandomState = RandomState * 134775813u + 1u;

@@ -15,6 +15,7 @@
 #include "platform/bmpcheck.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
+#include "platform/media.h"
 #include "shell/dialogset.h"
 #include "shell/gametable.h"
 #include "shell/keymap.h"
@@ -67,7 +68,7 @@ void TMainForm::FormCreate() {
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kBoardWidth, kToolbarHeight + kBoardHeight);
   setFont(UiFont(QStringLiteral("System"), 13));
-  setWindowIcon(QIcon(QStringLiteral(":/media/icon32.png")));
+  setWindowIcon(QIcon(MediaPixmap(QStringLiteral("icon32.png"))));
   setAutoFillBackground(true);
   setPalette(GamePalette());
   setFocusPolicy(Qt::StrongFocus);
@@ -404,7 +405,9 @@ void TMainForm::CreateToolbar() {
   TimeLabel = new QLabel(this);
   TimeLabel->setGeometry(277, 14, 37, 16);
   TimeLabel->setFont(UiFont(QStringLiteral("MS Sans Serif"), 12));
-  TimeLabel->setStyleSheet(QStringLiteral("color: #00ff00; background: transparent;"));
+  QPalette green = TimeLabel->palette();
+  green.setColor(QPalette::WindowText, QColor(0x00, 0xff, 0x00));
+  TimeLabel->setPalette(green);
   TimBarBox = new TPaintBox(frame_.TimeBar, this);
   TimBarBox->setGeometry(280, 8, 100, 2);
   timbox = new TPaintBox(frame_.ScoreBox, this);

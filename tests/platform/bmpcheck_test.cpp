@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,6 +80,68 @@ TEST(PictureFileIsWhole, ChecksBitmapsAgainstTheirHeader) {
     EXPECT_EQ(PictureFileIsWhole(path), c.Whole) << c.What;
   }
   EXPECT_FALSE(PictureFileIsWhole(dir.filePath(QStringLiteral("missing.bmp"))));
+}
+
+// A picture whose every pixel differs from its neighbours, so a row read from
+// the wrong place, a lost padding byte or swapped channels all show.
+QImage Probe(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x * 7 + y * 11) % 256));
+  return image;
+}
+
+QByteArray Written(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+// Stored bottom row first as written; flipped to top row first with a negative height.
+QByteArray TopDown(const QImage& image) {
+  QByteArray b = Written(image, "BMP");
+  const int at = static_cast<int>(qFromLittleEndian<uint32_t>(b.constData() + 10));
+  const int rowBytes = (image.width() * 3 + 3) / 4 * 4;
+  QByteArray flipped = b.left(at);
+  for (int y = image.height() - 1; y >= 0; --y) flipped += b.mid(at + y * rowBytes, rowBytes);
+  Put32(flipped, 22, static_cast<uint32_t>(-image.height()));
+  return flipped;
+}
+
+TEST(ReadPlainBitmap, DecodesEveryRowAndPadding) {
+  for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(7, 5), QSize(8, 3)}) {
+    const QImage probe = Probe(size.width(), size.height());
+    EXPECT_EQ(ReadPlainBitmap(Written(probe, "BMP")), probe) << size.width() << " wide, bottom up";
+    EXPECT_EQ(ReadPlainBitmap(TopDown(probe)), probe) << size.width() << " wide, top down";
+  }
+}
+
+// Whatever the direct reader does not take is left to the general one.
+TEST(ReadPlainBitmap, LeavesOtherPicturesToTheGeneralReader) {
+  const QImage probe = Probe(7, 5);
+  const QByteArray bmp = Written(probe, "BMP");
+  // Header fields changed, with room enough for the rows they would promise.
+  const auto patched = [&](int at, char value) {
+    QByteArray b = bmp + QByteArray(probe.width() * probe.height() * 4, '\0');
+    b[at] = value;
+    return b;
+  };
+  const struct {
+    const char* What;
+    QByteArray Bytes;
+  } cases[] = {
+      {"a PNG", Written(probe, "PNG")},
+      {"32 bits a pixel", patched(28, 32)},
+      {"run-length compressed", patched(30, 1)},
+      {"a palette", Written(probe.convertToFormat(QImage::Format_Indexed8), "BMP")},
+      {"one byte short", bmp.left(bmp.size() - 1)},
+      {"headers cut off", bmp.left(20)},
+      {"nothing", QByteArray()},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(ReadPlainBitmap(c.Bytes).isNull()) << c.What;
 }
 
 }  // namespace

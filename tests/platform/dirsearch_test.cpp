@@ -37,6 +37,27 @@ TEST_F(DirSearch, VisitsEveryMatchOnceInNameOrder) {
   EXPECT_FALSE(search_.FindNext());
 }
 
+TEST_F(DirSearch, MatchesWildcardsLikeTheFileSystemSearch) {
+  for (const char* name :
+       {"a.mid", "ab.mid", "a.midi", "x.mid.bak", "tune-1.Mid", "tune-22.mid", "*.mid"}) {
+    touch(name);
+  }
+  const struct {
+    const char* Pattern;
+    QStringList Names;
+  } cases[] = {
+      {"*.mid", {"*.mid", "a.mid", "ab.mid", "tune-1.Mid", "tune-22.mid"}},
+      {"?.mid", {"*.mid", "a.mid"}},
+      {"tune-*.MID", {"tune-1.Mid", "tune-22.mid"}},
+      {"*i*", {"*.mid", "a.mid", "a.midi", "ab.mid", "tune-1.Mid", "tune-22.mid", "x.mid.bak"}},
+      {"a*mid*", {"a.mid", "a.midi", "ab.mid"}},
+      {"*", {"*.mid", "a.mid", "a.midi", "ab.mid", "tune-1.Mid", "tune-22.mid", "x.mid.bak"}},
+      {"*.", {}},
+      {"a.mid?", {"a.midi"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(collect(search_, path(), c.Pattern), c.Names) << c.Pattern;
+}
+
 TEST_F(DirSearch, StartsAgainFromTheFirstName) {
   for (const char* name : {"one.mid", "two.mid"}) touch(name);
   ASSERT_TRUE(search_.FindFirst(path(), "*.mid"));

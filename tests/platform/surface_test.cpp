@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,25 @@ struct TRopCase {
   TRop Rop;
   std::initializer_list<QRgb> Expected;
 };
+
+// The tile sheets are BMPs read directly; any other picture format still loads.
+TEST(SurfaceLoad, ReadsBitmapsAndOtherFormatsAlike) {
+  QImage picture(5, 3, QImage::Format_RGB32);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) picture.setPixel(x, y, qRgb(40 * x, 80 * y, 200));
+  QTemporaryDir dir;
+  for (const char* format : {"BMP", "PNG"}) {
+    const QString path =
+        dir.filePath(QStringLiteral("sheet.") + QString::fromLatin1(format).toLower());
+    ASSERT_TRUE(picture.save(path, format));
+    TSurface sheet;
+    ASSERT_TRUE(sheet.LoadFromFile(path)) << format;
+    EXPECT_EQ(sheet.Image(), picture) << format;
+  }
+  TSurface untouched(2, 2);
+  EXPECT_FALSE(untouched.LoadFromFile(dir.filePath(QStringLiteral("missing.bmp"))));
+  EXPECT_EQ(untouched.Width(), 2);
+}
 
 TEST(SurfaceRop, TruthTablesOnPixelValues) {
   const std::initializer_list<QRgb> src = {0x000000, 0x000000, 0xffffff, 0xffffff, 0x12a5f0};
