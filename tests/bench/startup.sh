@@ -7,7 +7,9 @@
 # Usage: tests/bench/startup.sh [program [bare window]]
 #   (default: build/release/bin/quadrillo and bench_barewindow beside it)
 # MUSIC=off starts the game with the music switched off (a fresh HOME has it
-# on); IDLE_SECONDS sets the span of the CPU measurement.
+# on); IDLE_SECONDS sets the span of the CPU measurement and RSS_SECONDS the
+# wait before the memory is read: with both near 0 and RUNS in the hundreds,
+# the first-paint medians settle to within a millisecond.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 prog=${1:-$root/build/release/bin/quadrillo}
@@ -45,7 +47,7 @@ for i in $(seq "$runs"); do
   fi
   start "$prog"
   paint+=( "$painted_ms" )
-  sleep 3
+  sleep "${RSS_SECONDS:-3}"
   rss+=( $(awk '/VmRSS/ {print $2}' /proc/$pid/status) )
   t0=$(awk '{print $14 + $15}' /proc/$pid/stat)
   sleep "${IDLE_SECONDS:-10}"
@@ -61,5 +63,5 @@ if [ ${#barepaint[@]} -gt 0 ]; then
   awk -v g="$(median "${paint[@]}")" -v b="$(median "${barepaint[@]}")" \
     'BEGIN {printf "ratio game / bare window: %.2f\n", g / b}'
 fi
-echo "RSS KiB after 3 s: ${rss[*]}  median $(median "${rss[@]}") ($(( $(median "${rss[@]}") / 1024 )) MiB)"
+echo "RSS KiB after ${RSS_SECONDS:-3} s: ${rss[*]}  median $(median "${rss[@]}") ($(( $(median "${rss[@]}") / 1024 )) MiB)"
 echo "idle CPU % of one core over ${IDLE_SECONDS:-10} s: ${cpu[*]}  median $(median "${cpu[@]}")"
