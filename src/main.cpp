@@ -14,6 +14,10 @@ int main(int argc, char* argv[]) {
   // Animations show each frame with an immediate repaint before a blocking wait;
   // that reaches the screen at once under X11, not under Wayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  // DEVAZO repaints one small cell 20 times a second. Sent through shared
+  // memory, each update also waits for the X server's completion event, which
+  // costs more than the few kilobytes of pixels sent over the connection.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   // The art is pixel art in a window of fixed size: a larger desktop text size
   // must not stretch it, and only a whole-number factor keeps every pixel sharp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);

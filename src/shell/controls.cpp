@@ -32,7 +32,9 @@ TPaintBox::TPaintBox(TSurface& surface, QWidget* parent)
 
 void TPaintBox::Refresh() {
   const QRect changed = surface_.TakeChangedArea();
-  if (!changed.isEmpty()) update(changed);
+  // Painted at once rather than queued: DEVAZO changes a cell on every timer
+  // tick, and a queued update costs the event loop another round each time.
+  if (!changed.isEmpty()) repaint(changed);
 }
 
 QPoint BoardPixel(QPointF at) {

@@ -3,10 +3,10 @@
 # libraries are those the running program has mapped 3 s after its start (so
 # plug-ins loaded on demand count too); the packages owning them are closed
 # over Depends and PreDepends, and the soundfont the music plays with is added.
-# Usage: tests/bench/closure.sh [program]   (default: build/rel/bin/quadrillo)
+# Usage: tests/bench/closure.sh [program]   (default: build/release/bin/quadrillo)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-prog=${1:-$root/build/rel/bin/quadrillo}
+prog=${1:-$root/build/release/bin/quadrillo}
 disp=:$((90 + RANDOM % 100))
 home=$(mktemp -d)
 Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

@@ -3,7 +3,7 @@
 # name of a Debian package) the package's own installed size and the packages
 # apt would install for it on a system that has nothing yet (the package itself
 # included), with and without recommended packages, and their summed installed size.
-# Usage: tests/bench/debclosure.sh build/rel/package/quadrillo_*.deb [package ...]
+# Usage: tests/bench/debclosure.sh build/release/package/quadrillo_*.deb [package ...]
 set -euo pipefail
 empty=$(mktemp)
 trap 'rm -f "$empty"' EXIT

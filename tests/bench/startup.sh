@@ -30,15 +30,24 @@ start() {
     mkdir -p "$home/.config/WobblixGames"
     printf '[V1]\ncommon\\music=0\n' >"$home/.config/WobblixGames/Quadrillo.ini"
   fi
-  out=$(mktemp)
-  local t0
-  t0=$(date +%s%N)
+  out=$(mktemp -u)
+  mkfifo "$out"
+  local t0=${EPOCHREALTIME/./}
   HOME=$home XDG_CONFIG_HOME=$home/.config DISPLAY=$disp QDRO_STARTUP_TRACE=1 "$1" >"$out" 2>"$out.err" &
   pid=$!
-  for _ in $(seq 200); do grep -q first-paint-ns "$out" && break; sleep 0.01; done
-  painted_ms=$(( ($(awk '/first-paint-ns/ {print $2}' "$out") - t0) / 1000000 ))
+  # The report comes through a pipe: waiting for it costs no CPU, which
+  # polling a file would take from the program being timed.
+  exec {report}<"$out"
+  local line=""
+  read -r -t 5 line <&"$report" || true
+  painted_ms=$(awk -v ns="${line#first-paint-ns }" -v t0="$t0" 'BEGIN {printf "%.1f", (ns / 1000 - t0) / 1000}')
 }
-stop() { kill "$pid" 2>/dev/null || cat "$out.err" >&2; wait "$pid" 2>/dev/null || true; rm -rf "$home" "$out" "$out.err"; }
+stop() {
+  kill "$pid" 2>/dev/null || cat "$out.err" >&2
+  wait "$pid" 2>/dev/null || true
+  exec {report}<&-
+  rm -rf "$home" "$out" "$out.err"
+}
 
 paint=(); barepaint=(); rss=(); cpu=()
 for i in $(seq "$runs"); do
