@@ -92,7 +92,9 @@ for _ in 1 2 3; do
   kill -0 "$pid" 2>/dev/null || break
   xdotool key Escape Escape 2>/dev/null || true
   main=$(xdotool search --onlyvisible --name '^Quadrillo V' 2>/dev/null | head -1 || true)
-  [ -n "$main" ] && xdotool mousemove --window "$main" 160 16 click 1 2>/dev/null || true
+  # A help window left open may lie over the exit button: with no window
+  # manager, only raising the main window brings the button back on top.
+  [ -n "$main" ] && xdotool windowraise "$main" mousemove --window "$main" 160 16 click 1 2>/dev/null || true
   sleep 0.5
   xdotool key Return 2>/dev/null || true
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null && sleep 0.1; done
