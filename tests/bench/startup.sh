@@ -8,8 +8,9 @@
 #   (default: build/release/bin/quadrillo and bench_barewindow beside it)
 # MUSIC=off starts the game with the music switched off (a fresh HOME has it
 # on); IDLE_SECONDS sets the span of the CPU measurement and RSS_SECONDS the
-# wait before the memory is read: with both near 0 and RUNS in the hundreds,
-# the first-paint medians settle to within a millisecond.
+# wait before the memory is read. With both near 0 a hundred runs take a few
+# minutes, but each program is then ended while its sound is still starting,
+# which gives higher ratios than the full waits.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 prog=${1:-$root/build/release/bin/quadrillo}
