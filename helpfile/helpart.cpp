@@ -27,7 +27,8 @@ private:
 };
 
 QImage Sheet(const QString& programDir, int n) {
-  return QImage(programDir + QStringLiteral("/b%1.bmp").arg(n)).convertToFormat(QImage::Format_RGB32);
+  return QImage(programDir + QStringLiteral("/b%1.bmp").arg(n))
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 void Copy(QPainter& p, QPoint to, const QImage& sheet, QRect from,
@@ -81,7 +82,8 @@ QImage Devazo(const QImage& sheet, TDice& dice) {
       // A trail of emptied cells leads to the piece in the middle.
       const bool emptied = (b == 4 && a >= 2 && a <= 5) || (a == 2 && b >= 1 && b <= 4);
       const int pills = 1 + dice.Below(5);
-      Copy(p, QPoint(x0 + 32 * a, y0 + 32 * b), sheet, QRect(32 * (emptied ? pills : pills + 6), 333, 32, 32));
+      Copy(p, QPoint(x0 + 32 * a, y0 + 32 * b), sheet,
+           QRect(32 * (emptied ? pills : pills + 6), 333, 32, 32));
     }
   Sprite(p, QPoint(x0 + 32 * 5, y0 + 32 * 4), sheet, QRect(0, 365, 32, 32), QRect(0, 397, 32, 32));
   return board;
@@ -97,7 +99,8 @@ QImage Zeru(const QImage& sheet, TDice& dice) {
   for (int a = 0; a < n - 2; ++a) {
     const int height = a < 6 ? 9 : 9 - dice.Below(6);
     for (int b = 9 - height; b < 9; ++b)
-      Copy(p, QPoint(x0 + 32 * a, y0 + 32 * b), sheet, QRect(500 + 32 * dice.Below(colours), 300, 32, 32));
+      Copy(p, QPoint(x0 + 32 * a, y0 + 32 * b), sheet,
+           QRect(500 + 32 * dice.Below(colours), 300, 32, 32));
   }
   Copy(p, QPoint(442, 18), sheet, QRect(788 + 32 * (colours - 2), 300, 32, 32));
   return board;
@@ -120,7 +123,8 @@ QImage Ruvuv(const QImage& sheet, TDice& dice) {
       if (kind >= 6) continue;
       const QPoint at(left + 42 * col + 1, top + 42 * row + 1);
       Sprite(p, at, sheet, QRect(600, 40 * kind, 40, 40), QRect(640, 40 * kind, 40, 40));
-      if (dice.Below(6) == 0) Copy(p, at, sheet, QRect(640, 240, 40, 40), QPainter::RasterOp_SourceAndDestination);
+      if (dice.Below(6) == 0)
+        Copy(p, at, sheet, QRect(640, 240, 40, 40), QPainter::RasterOp_SourceAndDestination);
     }
   const int pc[6] = {0, 1, 0, 1, 0, 1};
   const int pr[6] = {0, 0, 2, 2, 1, 1};
@@ -141,7 +145,8 @@ QImage RuvuvKinds(const QImage& sheet, bool dormant, QColor background) {
     const QPoint at(46 * k, 0);
     Copy(p, at, sheet, QRect(701 + 42 * k, 21, 40, 40));
     Sprite(p, at, sheet, QRect(600, 40 * k, 40, 40), QRect(640, 40 * k, 40, 40));
-    if (dormant) Copy(p, at, sheet, QRect(640, 240, 40, 40), QPainter::RasterOp_SourceAndDestination);
+    if (dormant)
+      Copy(p, at, sheet, QRect(640, 240, 40, 40), QPainter::RasterOp_SourceAndDestination);
   }
   return out;
 }
@@ -180,7 +185,8 @@ int main(int argc, char* argv[]) {
   const QDir media(QString::fromLocal8Bit(argv[2]));
   const QDir out(QString::fromLocal8Bit(argv[3]));
   QDir().mkpath(out.path());
-  const QImage sheets[4] = {Sheet(programDir, 1), Sheet(programDir, 2), Sheet(programDir, 3), Sheet(programDir, 4)};
+  const QImage sheets[4] = {Sheet(programDir, 1), Sheet(programDir, 2), Sheet(programDir, 3),
+                            Sheet(programDir, 4)};
   for (const QImage& s : sheets)
     if (s.isNull()) {
       std::fprintf(stderr, "quadrillo_helpart: a tile sheet is missing in %s\n", argv[1]);
@@ -190,17 +196,23 @@ int main(int argc, char* argv[]) {
   const QColor paper(0xf4, 0xf1, 0xea);
   const std::vector<std::pair<QString, QImage>> pictures = {
       {QStringLiteral("devazo.png"), Devazo(sheets[0], dice)},
-      {QStringLiteral("devazo_full.png"), Strip(sheets[0], Pieces({224, 333}, {32, 32}, {32, 0}, 5), paper)},
-      {QStringLiteral("devazo_empty.png"), Strip(sheets[0], Pieces({32, 333}, {32, 32}, {32, 0}, 5), paper)},
-      {QStringLiteral("devazo_piece.png"), Piece(sheets[0], QRect(0, 365, 32, 32), QRect(0, 397, 32, 32), paper)},
+      {QStringLiteral("devazo_full.png"),
+       Strip(sheets[0], Pieces({224, 333}, {32, 32}, {32, 0}, 5), paper)},
+      {QStringLiteral("devazo_empty.png"),
+       Strip(sheets[0], Pieces({32, 333}, {32, 32}, {32, 0}, 5), paper)},
+      {QStringLiteral("devazo_piece.png"),
+       Piece(sheets[0], QRect(0, 365, 32, 32), QRect(0, 397, 32, 32), paper)},
       {QStringLiteral("zeru.png"), Zeru(sheets[1], dice)},
-      {QStringLiteral("zeru_bricks.png"), Strip(sheets[1], Pieces({500, 300}, {32, 32}, {32, 0}, 9), paper)},
-      {QStringLiteral("zeru_colours.png"), Strip(sheets[1], Pieces({788, 300}, {32, 32}, {32, 0}, 4), paper)},
+      {QStringLiteral("zeru_bricks.png"),
+       Strip(sheets[1], Pieces({500, 300}, {32, 32}, {32, 0}, 9), paper)},
+      {QStringLiteral("zeru_colours.png"),
+       Strip(sheets[1], Pieces({788, 300}, {32, 32}, {32, 0}, 4), paper)},
       {QStringLiteral("ruvuv.png"), Ruvuv(sheets[2], dice)},
       {QStringLiteral("ruvuv_kinds.png"), RuvuvKinds(sheets[2], false, paper)},
       {QStringLiteral("ruvuv_dormant.png"), RuvuvKinds(sheets[2], true, paper)},
       {QStringLiteral("zidav.png"), Zidav(sheets[3], dice)},
-      {QStringLiteral("zidav_plates.png"), Strip(sheets[3], Pieces({500, 0}, {35, 35}, {0, 35}, 7), paper)},
+      {QStringLiteral("zidav_plates.png"),
+       Strip(sheets[3], Pieces({500, 0}, {35, 35}, {0, 35}, 7), paper)},
   };
   bool ok = true;
   for (const auto& [name, picture] : pictures) ok = picture.save(out.filePath(name), "PNG") && ok;

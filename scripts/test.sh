@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test.
+# Installs what is missing, checks the house style, builds everything with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/asan"
+bash "$root/scripts/style.sh"
 bash "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DQDRO_SANITIZE=ON
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 600

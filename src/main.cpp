@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
   app.setStyle(new qdro::TPixelTextStyle);
   // Hints and message boxes too keep the game's colours under a dark desktop scheme.
   QApplication::setPalette(qdro::GamePalette());
-  const qdro::THhFuncs hhFuncs(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
+  const qdro::THhFuncs hhFuncs(QCoreApplication::applicationFilePath(),
+                               QCoreApplication::arguments());
   qdro::TSettingsStore store;
   qdro::TSystemTickClock clock;
   qdro::TMainForm form(qdro::ProgramDataDir(QCoreApplication::applicationDirPath()), store, clock);

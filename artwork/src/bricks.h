@@ -6,7 +6,7 @@
 
 namespace qdro::art {
 
-QColor brickColour(int s);       // s = 1..9
+QColor brickColour(int s);  // s = 1..9
 QImage brickTile(int s, int size);
 
 }  // namespace qdro::art

@@ -51,8 +51,8 @@ QPainterPath textPath(const QString& text, const QFont& font, const QRectF& box)
   return path;
 }
 
-void titleText(QPainter& p, const QString& text, const QFont& font, const QRectF& box,
-               QColor top, QColor bottom, QColor outline) {
+void titleText(QPainter& p, const QString& text, const QFont& font, const QRectF& box, QColor top,
+               QColor bottom, QColor outline) {
   const QPainterPath path = textPath(text, font, box);
   p.save();
   p.setPen(Qt::NoPen);
@@ -86,8 +86,8 @@ void addGrain(QImage& img, const QRect& area, int amount, std::uint32_t seed) {
   for (int y = r.top(); y <= r.bottom(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
     for (int x = r.left(); x <= r.right(); ++x) {
-      const int d = static_cast<int>(rng.next() % static_cast<std::uint32_t>(2 * amount + 1)) -
-                    amount;
+      const int d =
+          static_cast<int>(rng.next() % static_cast<std::uint32_t>(2 * amount + 1)) - amount;
       const QRgb c = line[x];
       auto ch = [d](int v) { return std::clamp(v + d, 0, 255); };
       line[x] = qRgba(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)), qAlpha(c));
@@ -168,8 +168,7 @@ void bevelTile(QPainter& p, const QRectF& r, QColor base, double radius, double 
   shine.setColorAt(0, QColor(255, 255, 255, static_cast<int>(110 * gloss)));
   shine.setColorAt(1, QColor(255, 255, 255, 0));
   p.setBrush(shine);
-  p.drawRoundedRect(inner.adjusted(1.5, 1, -1.5, -inner.height() * 0.45), radius - 2,
-                    radius - 2);
+  p.drawRoundedRect(inner.adjusted(1.5, 1, -1.5, -inner.height() * 0.45), radius - 2, radius - 2);
   p.restore();
 }
 

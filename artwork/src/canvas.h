@@ -18,7 +18,7 @@ class Rng {
 public:
   explicit Rng(std::uint32_t seed) : state_(seed) {}
   std::uint32_t next();
-  double unit();                  // 0 <= x < 1
+  double unit();  // 0 <= x < 1
   double range(double lo, double hi);
 
 private:
@@ -41,8 +41,8 @@ bool loadLetterFonts();
 QPainterPath textPath(const QString& text, const QFont& font, const QRectF& box);
 
 // Text with a soft drop shadow, an outline and a vertical gradient fill.
-void titleText(QPainter& p, const QString& text, const QFont& font, const QRectF& box,
-               QColor top, QColor bottom, QColor outline);
+void titleText(QPainter& p, const QString& text, const QFont& font, const QRectF& box, QColor top,
+               QColor bottom, QColor outline);
 
 // Plain centred text.
 void plainText(QPainter& p, const QString& text, const QFont& font, const QRectF& box,

@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quadrillo_artgen: cannot create the output folders\n");
     return 1;
   }
-  const bool ok = writeSheets(programDir) && writePictures(mediaDir) &&
-                  writeSounds(mediaDir) && writeMusic(programDir);
+  const bool ok = writeSheets(programDir) && writePictures(mediaDir) && writeSounds(mediaDir) &&
+                  writeMusic(programDir);
   if (!ok) {
     std::fprintf(stderr, "quadrillo_artgen: could not write every file\n");
     return 1;

@@ -22,13 +22,13 @@ struct Style {
   QString title;
   double bpm;
   int beatsPerBar;
-  int root;                     // MIDI key of the tonic, melody octave
-  std::array<int, 7> scale;     // semitones of the seven degrees
-  std::vector<int> planA;       // chord (scale degree of its root) per bar
+  int root;                  // MIDI key of the tonic, melody octave
+  std::array<int, 7> scale;  // semitones of the seven degrees
+  std::vector<int> planA;    // chord (scale degree of its root) per bar
   std::vector<int> planB;
   int melody, chords, bass, pad;  // General MIDI programs
   Accompaniment accompaniment;
-  std::vector<int> form;        // sections after the intro: 0 = A, 1 = B
+  std::vector<int> form;  // sections after the intro: 0 = A, 1 = B
   std::uint32_t seed;
   // Evens out the pieces' loudness as the game plays them (bench_audio_levels
   // measures it), so that each sits about 8 dB under the sound samples. Half of
@@ -72,11 +72,11 @@ int chordToneToward(int from, int dir, int chord) {
 
 // Rhythms of one bar in eighths; 0 marks a rest of one eighth.
 std::vector<int> barRhythm(Rng& rng, int beatsPerBar) {
-  static const std::vector<std::vector<int>> four{
-      {2, 2, 2, 2}, {3, 1, 2, 2}, {2, 1, 1, 4}, {4, 2, 2}, {1, 1, 2, 2, 2}, {2, 2, 4},
-      {3, 1, 4},    {2, 2, 1, 1, 2}};
-  static const std::vector<std::vector<int>> three{
-      {2, 2, 2}, {4, 2}, {3, 1, 2}, {2, 1, 1, 2}, {2, 4}, {1, 1, 2, 2}};
+  static const std::vector<std::vector<int>> four{{2, 2, 2, 2}, {3, 1, 2, 2},    {2, 1, 1, 4},
+                                                  {4, 2, 2},    {1, 1, 2, 2, 2}, {2, 2, 4},
+                                                  {3, 1, 4},    {2, 2, 1, 1, 2}};
+  static const std::vector<std::vector<int>> three{{2, 2, 2},    {4, 2}, {3, 1, 2},
+                                                   {2, 1, 1, 2}, {2, 4}, {1, 1, 2, 2}};
   const auto& pool = beatsPerBar == 3 ? three : four;
   return pool[rng.next() % pool.size()];
 }
@@ -114,8 +114,8 @@ void melodyBar(Rng& rng, const std::vector<int>& rhythm, int chord, Contour& c,
 }
 
 // An eight-bar melody: motif, answer, motif again, and a cadence on the tonic.
-std::vector<Note> melodySection(const Style& s, const std::vector<int>& plan,
-                                std::uint32_t seed, std::uint32_t start) {
+std::vector<Note> melodySection(const Style& s, const std::vector<int>& plan, std::uint32_t seed,
+                                std::uint32_t start) {
   const std::uint32_t bar = static_cast<std::uint32_t>(s.beatsPerBar) * kTicksPerQuarter;
   Rng rhythmRng(seed);
   const std::vector<int> motifA = barRhythm(rhythmRng, s.beatsPerBar);
@@ -164,8 +164,7 @@ void accompanyBar(const Style& s, int chord, std::uint32_t at, Voices& v) {
         // Notes ring for a quarter, until the same key comes round again.
         const std::uint32_t start = at + static_cast<std::uint32_t>(i) * eighth;
         v.chords.note(kChordCh, start, std::min(2 * eighth, at + bar - start),
-                      pitchOf(s, low - 7 + shape[i % 8]) + 12,
-                      s.level(i == 0 ? 50 : 40));
+                      pitchOf(s, low - 7 + shape[i % 8]) + 12, s.level(i == 0 ? 50 : 40));
       }
       break;
     }
@@ -195,10 +194,8 @@ Tune compose(const Style& s) {
   conductor.name(s.title);
   conductor.tempo(s.bpm);
   conductor.timeSignature(s.beatsPerBar);
-  const std::array<std::pair<int, int>, 4> setup{{{kMelodyCh, s.melody},
-                                                  {kChordCh, s.chords},
-                                                  {kBassCh, s.bass},
-                                                  {kPadCh, s.pad}}};
+  const std::array<std::pair<int, int>, 4> setup{
+      {{kMelodyCh, s.melody}, {kChordCh, s.chords}, {kBassCh, s.bass}, {kPadCh, s.pad}}};
   const std::array<int, 4> volumes{100, 80, 90, 62};
   MidiTrack* tracks[] = {&v.melody, &v.chords, &v.bass, &v.pad};
   for (std::size_t i = 0; i < setup.size(); ++i) {
@@ -240,15 +237,54 @@ const std::array<int, 7> kMinor{0, 2, 3, 5, 7, 8, 10};
 
 std::vector<Tune> tunes() {
   const std::vector<Style> styles{
-      {"01-morning-marimba.mid", "Morning Marimba", 104, 4, 72, kMajor,
-       {0, 4, 5, 3, 0, 4, 3, 0}, {5, 3, 0, 4, 1, 4, 0, 0}, 12, 24, 32, 48,
-       Accompaniment::BrokenEighths, {0, 0, 1, 0}, 1001, 1.0},
-      {"02-evening-piano.mid", "Evening Piano", 72, 4, 69, kMinor,
-       {0, 5, 2, 6, 0, 3, 4, 0}, {5, 6, 0, 0, 3, 4, 0, 0}, 0, 0, 32, 49,
-       Accompaniment::RisingArpeggio, {0, 0, 1, 0}, 2002, 5.0},
-      {"03-garden-waltz.mid", "Garden Waltz", 126, 3, 74, kMajor,
-       {0, 5, 1, 4, 0, 3, 4, 0}, {3, 0, 1, 4, 5, 1, 4, 0}, 73, 46, 45, 89,
-       Accompaniment::Waltz, {0, 0, 1, 0, 1, 0}, 3003, -4.0},
+      {"01-morning-marimba.mid",
+       "Morning Marimba",
+       104,
+       4,
+       72,
+       kMajor,
+       {0, 4, 5, 3, 0, 4, 3, 0},
+       {5, 3, 0, 4, 1, 4, 0, 0},
+       12,
+       24,
+       32,
+       48,
+       Accompaniment::BrokenEighths,
+       {0, 0, 1, 0},
+       1001,
+       1.0},
+      {"02-evening-piano.mid",
+       "Evening Piano",
+       72,
+       4,
+       69,
+       kMinor,
+       {0, 5, 2, 6, 0, 3, 4, 0},
+       {5, 6, 0, 0, 3, 4, 0, 0},
+       0,
+       0,
+       32,
+       49,
+       Accompaniment::RisingArpeggio,
+       {0, 0, 1, 0},
+       2002,
+       5.0},
+      {"03-garden-waltz.mid",
+       "Garden Waltz",
+       126,
+       3,
+       74,
+       kMajor,
+       {0, 5, 1, 4, 0, 3, 4, 0},
+       {3, 0, 1, 4, 5, 1, 4, 0},
+       73,
+       46,
+       45,
+       89,
+       Accompaniment::Waltz,
+       {0, 0, 1, 0, 1, 0},
+       3003,
+       -4.0},
   };
   std::vector<Tune> out;
   for (const Style& s : styles) {

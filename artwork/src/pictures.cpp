@@ -33,8 +33,9 @@ void drawDotGlyph(QImage& strip, int glyph, int digit) {
   constexpr int kTop = 0;
   for (int row = 0; row < 7; ++row) {
     for (int col = 0; col < 4; ++col) {
-      const bool lit = digit >= 0 && kDigitDots[static_cast<std::size_t>(digit)]
-                                               [static_cast<std::size_t>(row)][col] == '#';
+      const bool lit =
+          digit >= 0 &&
+          kDigitDots[static_cast<std::size_t>(digit)][static_cast<std::size_t>(row)][col] == '#';
       const QRgb c = lit ? qRgb(0, 255, 0) : qRgb(0, 64, 0);
       for (int dy = 0; dy < 2; ++dy) {
         for (int dx = 0; dx < 2; ++dx) {
@@ -82,11 +83,11 @@ QImage dialogPicture() {
 void drawEmblemTiles(QPainter& p, const QRectF& box) {
   const double h = box.width() / 2;
   const double gap = std::max(0.5, h * 0.06);
-  const std::array<QColor, 4> colours{{QColor(245, 130, 30), QColor(50, 105, 225),
-                                       QColor(150, 80, 200), QColor(60, 185, 70)}};
+  const std::array<QColor, 4> colours{
+      {QColor(245, 130, 30), QColor(50, 105, 225), QColor(150, 80, 200), QColor(60, 185, 70)}};
   for (int i = 0; i < 4; ++i) {
-    const QRectF r(box.left() + (i % 2) * h + gap / 2, box.top() + (i / 2) * h + gap / 2,
-                   h - gap, h - gap);
+    const QRectF r(box.left() + (i % 2) * h + gap / 2, box.top() + (i / 2) * h + gap / 2, h - gap,
+                   h - gap);
     bevelTile(p, r, colours[static_cast<std::size_t>(i)], h * 0.22);
   }
   const double s = h * 0.56;
@@ -105,7 +106,8 @@ void drawEmblemTiles(QPainter& p, const QRectF& box) {
   p.drawEllipse(ball + QPointF(s * 0.12, s * 0.1), s * 0.11, s * 0.13);
   embossShape(p, shapePath(Shape::Star, QRectF(centreOf(1) - QPointF(s / 2, s / 2), QSizeF(s, s))),
               QColor(255, 225, 90));
-  drawEmblem(p, Emblem::Sun, QRectF(centreOf(2) - QPointF(s * 0.6, s * 0.6), QSizeF(s * 1.2, s * 1.2)));
+  drawEmblem(p, Emblem::Sun,
+             QRectF(centreOf(2) - QPointF(s * 0.6, s * 0.6), QSizeF(s * 1.2, s * 1.2)));
   for (int k = -1; k <= 1; ++k) {
     QPainterPath pip;
     pip.addEllipse(centreOf(3) + QPointF(k * s * 0.32, k * s * 0.32), s * 0.12, s * 0.12);
@@ -146,8 +148,9 @@ void stripes(QPainter& p, const QRectF& r, const std::vector<QColor>& colours, b
   const double n = static_cast<double>(colours.size());
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const double k = static_cast<double>(i);
-    const QRectF band = vertical ? QRectF(r.left() + r.width() * k / n, r.top(), r.width() / n, r.height())
-                                 : QRectF(r.left(), r.top() + r.height() * k / n, r.width(), r.height() / n);
+    const QRectF band =
+        vertical ? QRectF(r.left() + r.width() * k / n, r.top(), r.width() / n, r.height())
+                 : QRectF(r.left(), r.top() + r.height() * k / n, r.width(), r.height() / n);
     p.fillRect(band, colours[i]);
   }
 }
@@ -166,7 +169,8 @@ void usFlag(QPainter& p, const QRectF& r) {
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       p.drawEllipse(QPointF(canton.left() + canton.width() * (col + 0.5) / 3,
-                            canton.top() + canton.height() * (row + 0.5) / 3), 0.55, 0.55);
+                            canton.top() + canton.height() * (row + 0.5) / 3),
+                    0.55, 0.55);
     }
   }
 }
@@ -183,8 +187,10 @@ void ukFlag(QPainter& p, const QRectF& r) {
   p.setPen(QPen(red, r.height() * 0.07));
   p.drawLine(r.topLeft(), r.bottomRight());
   p.drawLine(r.bottomLeft(), r.topRight());
-  p.fillRect(QRectF(r.center().x() - r.height() * 0.17, r.top(), r.height() * 0.34, r.height()), Qt::white);
-  p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 0.17, r.width(), r.height() * 0.34), Qt::white);
+  p.fillRect(QRectF(r.center().x() - r.height() * 0.17, r.top(), r.height() * 0.34, r.height()),
+             Qt::white);
+  p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 0.17, r.width(), r.height() * 0.34),
+             Qt::white);
   p.fillRect(QRectF(r.center().x() - r.height() * 0.1, r.top(), r.height() * 0.2, r.height()), red);
   p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 0.1, r.width(), r.height() * 0.2), red);
   p.restore();
@@ -250,8 +256,8 @@ QImage emblem(int size) {
 
 std::vector<NamedImage> builtInPictures() {
   std::vector<NamedImage> out{
-      {"digits.png", digitStrip()},    {"dialog.png", dialogPicture()},
-      {"title.png", titlePicture()},   {"logo.png", logoPicture()},
+      {"digits.png", digitStrip()},     {"dialog.png", dialogPicture()},
+      {"title.png", titlePicture()},    {"logo.png", logoPicture()},
       {"flags_en.png", englishFlags()}, {"flags_de.png", germanFlags()},
   };
   for (int size : {16, 32, 48, 64, 128, 256, 512}) {

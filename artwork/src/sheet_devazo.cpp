@@ -16,8 +16,8 @@ namespace {
 
 // Cells with more pills are tinted a little cooler, which helps to read a field at a glance.
 const std::array<QColor, kMaxPills> kFull{{QColor(242, 230, 198), QColor(234, 234, 204),
-                                   QColor(222, 234, 216), QColor(214, 228, 236),
-                                   QColor(228, 218, 238)}};
+                                           QColor(222, 234, 216), QColor(214, 228, 236),
+                                           QColor(228, 218, 238)}};
 const QColor kEmptied(58, 84, 92);
 
 // Dice-like places for k pills in a unit square, so the count reads at a glance.
@@ -232,8 +232,8 @@ QImage devazoSheet() {
     p.drawImage(TileX(k), kTileRowY, cellTile(k, false));
   }
   for (int g = 0; g < kFrames; ++g) {
-    const MaskedSprite s = maskedSprite(ballDrawing(g).convertToFormat(
-        QImage::Format_ARGB32_Premultiplied));
+    const MaskedSprite s =
+        maskedSprite(ballDrawing(g).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     p.drawImage(kCell * g, kPictureRowY, s.picture);
     p.drawImage(kCell * g, kMaskRowY, s.mask);
   }

@@ -15,9 +15,7 @@ using namespace ruvuv_sheet;
 
 const QColor kFelt(24, 96, 84);
 
-QRect buttonOnBoard(int kind) {
-  return QRect(ButtonX(kind), ButtonY(kind), kButton, kButton);
-}
+QRect buttonOnBoard(int kind) { return QRect(ButtonX(kind), ButtonY(kind), kButton, kButton); }
 
 void drawBackground(QPainter& p) {
   const QRectF all(0, 0, 500, 333);
@@ -48,24 +46,24 @@ QImage paletteButton(int kind, bool selected, const QImage& under) {
   QImage img = under.copy();
   QPainter p(&img);
   p.drawImage(0, 0, supersampled(kButton, kButton, [&](QPainter& q) {
-    if (selected) {
-      q.setPen(Qt::NoPen);
-      QRadialGradient glow(QPointF(24, 24), 25);
-      glow.setColorAt(0, QColor(255, 250, 215, 255));
-      glow.setColorAt(0.75, QColor(255, 220, 110, 235));
-      glow.setColorAt(1, QColor(255, 190, 60, 0));
-      q.setBrush(glow);
-      q.drawRoundedRect(QRectF(0, 0, 48, 48), 13, 13);
-      q.setPen(QPen(QColor(255, 205, 60), 3));
-      q.setBrush(QColor(255, 246, 214));
-      q.drawRoundedRect(QRectF(3.5, 3.5, 41, 41), 9, 9);
-      q.drawImage(QRectF(6, 6, 36, 36), objectTile(kind, 72));
-    } else {
-      bevelTile(q, QRectF(4, 4, 40, 40), QColor(92, 74, 110), 9);
-      q.setOpacity(0.55);
-      q.drawImage(QRectF(11, 11, 26, 26), objectTile(kind, 52));
-    }
-  }));
+                if (selected) {
+                  q.setPen(Qt::NoPen);
+                  QRadialGradient glow(QPointF(24, 24), 25);
+                  glow.setColorAt(0, QColor(255, 250, 215, 255));
+                  glow.setColorAt(0.75, QColor(255, 220, 110, 235));
+                  glow.setColorAt(1, QColor(255, 190, 60, 0));
+                  q.setBrush(glow);
+                  q.drawRoundedRect(QRectF(0, 0, 48, 48), 13, 13);
+                  q.setPen(QPen(QColor(255, 205, 60), 3));
+                  q.setBrush(QColor(255, 246, 214));
+                  q.drawRoundedRect(QRectF(3.5, 3.5, 41, 41), 9, 9);
+                  q.drawImage(QRectF(6, 6, 36, 36), objectTile(kind, 72));
+                } else {
+                  bevelTile(q, QRectF(4, 4, 40, 40), QColor(92, 74, 110), 9);
+                  q.setOpacity(0.55);
+                  q.drawImage(QRectF(11, 11, 26, 26), objectTile(kind, 52));
+                }
+              }));
   return img;
 }
 

@@ -1,7 +1,7 @@
 // ZERU: a well of gem-like bricks under a night sky.
 #include "bricks.h"
-#include "games/rizaz_sheet.h"
 #include "canvas.h"
+#include "games/rizaz_sheet.h"
 #include "sheets.h"
 #include "symbols.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 using namespace rizaz_sheet;
 
-const QRect kWell(kWellLeft, kWellTop, kCell * kMaxColumns, kCell * kRows);
+const QRect kWell(kWellLeft, kWellTop, kCell* kMaxColumns, kCell* kRows);
 const QPoint kEmptyWellShift(kEmptyWellDx, kEmptyWellDy);
 
 struct BrickLook {
@@ -46,7 +46,9 @@ QColor mixed(QColor a, QColor b, double t) {
 }
 
 double relativeLuminance(QColor c) {
-  const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  const auto linear = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
   return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
@@ -54,7 +56,8 @@ double relativeLuminance(QColor c) {
 // tinted with the brick's colour: well above 3:1 against it, gloss included.
 // Above a luminance of 0.18 black stands out more than white does.
 QColor symbolFace(QColor brick) {
-  return relativeLuminance(brick) > 0.18 ? mixed(brick, QColor(20, 10, 0), 0.82) : mixed(brick, Qt::white, 0.94);
+  return relativeLuminance(brick) > 0.18 ? mixed(brick, QColor(20, 10, 0), 0.82)
+                                         : mixed(brick, Qt::white, 0.94);
 }
 
 // The colour count on a gold tile, in the tile's own colours only: the board's

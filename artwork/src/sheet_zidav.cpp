@@ -20,11 +20,16 @@ const QColor kTray(46, 58, 72);
 // Holds the largest board with a margin of 8; every smaller one centres in it.
 constexpr int kTrayMargin = 8;
 const QRectF kTrayRect(OriginX(kMaxSize) - kTrayMargin, OriginY(kMaxSize) - kTrayMargin,
-                       kCell * kMaxSize + 2 * kTrayMargin, kCell * kMaxSize + 2 * kTrayMargin);
+                       kCell* kMaxSize + 2 * kTrayMargin, kCell* kMaxSize + 2 * kTrayMargin);
 
 const std::array<QColor, 7> kPlates{{
-    QColor(230, 50, 50), QColor(245, 210, 40), QColor(60, 185, 70), QColor(40, 200, 215),
-    QColor(50, 90, 225), QColor(210, 60, 200), QColor(240, 240, 235),
+    QColor(230, 50, 50),
+    QColor(245, 210, 40),
+    QColor(60, 185, 70),
+    QColor(40, 200, 215),
+    QColor(50, 90, 225),
+    QColor(210, 60, 200),
+    QColor(240, 240, 235),
 }};
 
 std::vector<QPointF> pipPlaces(int k) {

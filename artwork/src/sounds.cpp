@@ -183,15 +183,24 @@ Samples stuck() {
 
 std::vector<Samples> waveSamples() {
   const std::pair<TSound, Samples> made[] = {
-      {TSound::DevazoBeat, beat()},          {TSound::DevazoPills, pillCollected()},
-      {TSound::DevazoEmptied, emptyEntered()}, {TSound::DevazoRefused, refused(52)},
-      {TSound::ZeruGroup, groupPopped()},    {TSound::ZeruPoints, pointsChime()},
-      {TSound::ZeruColumn, columnClosed()},  {TSound::RuvuvHit, identicalHit()},
-      {TSound::RuvuvNothing, emptyClick()},  {TSound::RuvuvDissolve, dissolved()},
-      {TSound::RuvuvWake, wokenUp()},        {TSound::RuvuvDormant, putToSleep()},
-      {TSound::RuvuvSelect, kindChosen()},   {TSound::ZidavMix, platesMixed()},
-      {TSound::ZidavVanish, platesVanished()}, {TSound::ZidavRefused, refused(50)},
-      {TSound::Solved, solved()},            {TSound::NoMoves, stuck()},
+      {TSound::DevazoBeat, beat()},
+      {TSound::DevazoPills, pillCollected()},
+      {TSound::DevazoEmptied, emptyEntered()},
+      {TSound::DevazoRefused, refused(52)},
+      {TSound::ZeruGroup, groupPopped()},
+      {TSound::ZeruPoints, pointsChime()},
+      {TSound::ZeruColumn, columnClosed()},
+      {TSound::RuvuvHit, identicalHit()},
+      {TSound::RuvuvNothing, emptyClick()},
+      {TSound::RuvuvDissolve, dissolved()},
+      {TSound::RuvuvWake, wokenUp()},
+      {TSound::RuvuvDormant, putToSleep()},
+      {TSound::RuvuvSelect, kindChosen()},
+      {TSound::ZidavMix, platesMixed()},
+      {TSound::ZidavVanish, platesVanished()},
+      {TSound::ZidavRefused, refused(50)},
+      {TSound::Solved, solved()},
+      {TSound::NoMoves, stuck()},
   };
   std::vector<Samples> list(kSampleCount);
   for (const auto& [sound, samples] : made) list[static_cast<std::size_t>(sound) - 1] = samples;

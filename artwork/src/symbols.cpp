@@ -78,31 +78,19 @@ QPainterPath shapePath(Shape s, const QRectF& box) {
   const double r = std::min(box.width(), box.height()) / 2;
   QPainterPath path;
   switch (s) {
-    case Shape::Circle:
-      path.addEllipse(c, r * 0.9, r * 0.9);
-      break;
+    case Shape::Circle: path.addEllipse(c, r * 0.9, r * 0.9); break;
     case Shape::Square:
       path.addRoundedRect(QRectF(c.x() - r * 0.8, c.y() - r * 0.8, r * 1.6, r * 1.6), r * 0.2,
                           r * 0.2);
       break;
-    case Shape::Triangle:
-      path = polygonPath(c + QPointF(0, r * 0.18), r * 1.05, 3);
-      break;
-    case Shape::Diamond:
-      path = polygonPath(c, r, 4);
-      break;
-    case Shape::Star:
-      path = starPath(c + QPointF(0, r * 0.06), r * 1.05, 0.45);
-      break;
-    case Shape::Heart:
-      path = heartPath(QRectF(c.x() - r, c.y() - r * 0.9, 2 * r, 1.9 * r));
-      break;
+    case Shape::Triangle: path = polygonPath(c + QPointF(0, r * 0.18), r * 1.05, 3); break;
+    case Shape::Diamond: path = polygonPath(c, r, 4); break;
+    case Shape::Star: path = starPath(c + QPointF(0, r * 0.06), r * 1.05, 0.45); break;
+    case Shape::Heart: path = heartPath(QRectF(c.x() - r, c.y() - r * 0.9, 2 * r, 1.9 * r)); break;
     case Shape::Plus:
       path = plusPath(QRectF(c.x() - r * 0.9, c.y() - r * 0.9, r * 1.8, r * 1.8));
       break;
-    case Shape::Hexagon:
-      path = polygonPath(c, r * 0.95, 6);
-      break;
+    case Shape::Hexagon: path = polygonPath(c, r * 0.95, 6); break;
     case Shape::Crescent:
       path = crescentPath(QRectF(c.x() - r * 0.95, c.y() - r * 0.95, r * 1.9, r * 1.9));
       break;
@@ -168,7 +156,8 @@ void drawMoon(QPainter& p, const QRectF& b) {
   const double r = b.width() / 2;
   const QRectF disc(b.center().x() - r * 0.72, b.center().y() - r * 0.72, r * 1.44, r * 1.44);
   gradientShape(p, shapePath(Shape::Crescent, disc), QLineF(disc.topLeft(), disc.bottomRight()),
-                QColor(255, 255, 240), QColor(215, 215, 190), QPen(QColor(30, 30, 80, 160), r * 0.05));
+                QColor(255, 255, 240), QColor(215, 215, 190),
+                QPen(QColor(30, 30, 80, 160), r * 0.05));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 230));
   p.drawPath(starPath(b.center() + QPointF(r * 0.42, -r * 0.35), r * 0.2, 0.42, 4));
@@ -185,8 +174,8 @@ void drawFlame(QPainter& p, const QRectF& b) {
     f.moveTo(cx, y + w * (0.08 + dy));
     f.cubicTo(cx + w * 0.34 * s, y + w * (0.35 + dy), cx + w * 0.4 * s, y + w * 0.7,
               cx + w * 0.22 * s, y + w * 0.86);
-    f.cubicTo(cx + w * 0.08 * s, y + w * 0.96, cx - w * 0.08 * s, y + w * 0.96,
-              cx - w * 0.22 * s, y + w * 0.86);
+    f.cubicTo(cx + w * 0.08 * s, y + w * 0.96, cx - w * 0.08 * s, y + w * 0.96, cx - w * 0.22 * s,
+              y + w * 0.86);
     f.cubicTo(cx - w * 0.4 * s, y + w * 0.7, cx - w * 0.3 * s, y + w * (0.45 + dy),
               cx - w * 0.1 * s, y + w * (0.38 + dy));
     f.cubicTo(cx - w * 0.05 * s, y + w * (0.3 + dy), cx + w * 0.02 * s, y + w * (0.2 + dy), cx,

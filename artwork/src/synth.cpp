@@ -22,9 +22,7 @@ double envelope(double t, double length, double attack, double decay) {
   return std::exp(-(t - attack) * decay) * release;
 }
 
-std::size_t sampleCount(double seconds) {
-  return static_cast<std::size_t>(seconds * kSampleRate);
-}
+std::size_t sampleCount(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate); }
 
 }  // namespace
 
@@ -59,8 +57,7 @@ Samples noise(const Noise& n) {
   const double hpA = std::exp(-2 * std::numbers::pi * n.lowCutHz / kSampleRate);
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double time = static_cast<double>(i) / kSampleRate;
-    const double cut =
-        n.highCutHz * std::pow(n.highCutEndHz / n.highCutHz, time / n.seconds);
+    const double cut = n.highCutHz * std::pow(n.highCutEndHz / n.highCutHz, time / n.seconds);
     const double lpA = std::exp(-2 * std::numbers::pi * cut / kSampleRate);
     const double white = rng.unit() * 2 - 1;
     low = (1 - lpA) * white + lpA * low;

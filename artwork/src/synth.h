@@ -13,7 +13,7 @@ using Samples = std::vector<float>;
 
 struct Tone {
   double startHz = 440;
-  double endHz = 440;     // exponential glide from start to end
+  double endHz = 440;  // exponential glide from start to end
   double seconds = 0.1;
   double attack = 0.005;  // seconds to full level
   double decay = 8;       // exponential decay rate per second after the attack

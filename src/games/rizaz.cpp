@@ -20,17 +20,11 @@ constexpr int kPenaltyPerBrick = 7;
 
 Rizaz::Rizaz(TFrame& frame) : TGame(frame, gmZeru) {}
 
-int Rizaz::CellX(int a) const {
-  return x0_ + kCell * (a - 1);
-}
+int Rizaz::CellX(int a) const { return x0_ + kCell * (a - 1); }
 
-int Rizaz::CellY(int b) {
-  return kWellTop + kCell * (b - 1);
-}
+int Rizaz::CellY(int b) { return kWellTop + kCell * (b - 1); }
 
-int Rizaz::SpriteX(int v) const {
-  return kSpriteX + kCell * (perm_[v] - 1);
-}
+int Rizaz::SpriteX(int v) const { return kSpriteX + kCell * (perm_[v] - 1); }
 
 void Rizaz::Deal() {
   columns_ = 2 * SizeSetting() + 4;
@@ -168,9 +162,7 @@ void Rizaz::EndTest() {
   }
 }
 
-void Rizaz::SaveUndo() {
-  undoBoard_ = board_;
-}
+void Rizaz::SaveUndo() { undoBoard_ = board_; }
 
 void Rizaz::RestoreUndo() {
   board_ = undoBoard_;
@@ -180,7 +172,8 @@ void Rizaz::RestoreUndo() {
 void Rizaz::Paint() {
   frame_.Canvas.CopyRect(0, 0, frame_.BoardSheet, 0, 0, kBoardWidth, kBoardHeight);
   DrawColourTile(kIndicatorX, kIndicatorY);
-  frame_.Canvas.Rectangle(x0_ - 2, kWellTop - 2, x0_ + kCell * columns_ + 2, kWellTop + 290, Qt::black, 3);
+  frame_.Canvas.Rectangle(x0_ - 2, kWellTop - 2, x0_ + kCell * columns_ + 2, kWellTop + 290,
+                          Qt::black, 3);
   DrawCells();
 }
 
@@ -189,7 +182,8 @@ void Rizaz::DrawCell(int a, int b) {
   const int y = CellY(b);
   const int v = Cell(a, b);
   if (v == 0) {
-    frame_.Canvas.CopyRect(x, y, frame_.BoardSheet, x + kEmptyWellDx, y + kEmptyWellDy, kCell, kCell);
+    frame_.Canvas.CopyRect(x, y, frame_.BoardSheet, x + kEmptyWellDx, y + kEmptyWellDy, kCell,
+                           kCell);
   } else {
     frame_.Canvas.CopyRect(x, y, frame_.BoardSheet, SpriteX(v), kTileRowY, kCell, kCell);
   }

@@ -13,9 +13,7 @@ namespace {
 
 THelpHandler* installedHandler = nullptr;
 
-QString Quoted(const QString& s) {
-  return QLatin1Char('"') + s + QLatin1Char('"');
-}
+QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 void HHShowError(int code) {
   const QString text = QStringLiteral("MS Html Help is not installed on this PC.");
@@ -52,24 +50,19 @@ void HHHelpContext(const QString& file, int context, const QString& window, uint
 
 }  // namespace
 
-THelpHandler* ApplicationHelpHandler() {
-  return installedHandler;
-}
+THelpHandler* ApplicationHelpHandler() { return installedHandler; }
 
-void SetApplicationHelpHandler(THelpHandler* handler) {
-  installedHandler = handler;
-}
+void SetApplicationHelpHandler(THelpHandler* handler) { installedHandler = handler; }
 
 bool ApplicationHelpCommand(uint32_t command, intptr_t data) {
   bool callHelp = true;
-  const bool handled = installedHandler != nullptr && installedHandler->HelpHook(command, data, callHelp);
+  const bool handled =
+      installedHandler != nullptr && installedHandler->HelpHook(command, data, callHelp);
   // The standard help would answer here when asked; there is none on this platform.
   return handled;
 }
 
-bool ApplicationHelpContext(int context) {
-  return ApplicationHelpCommand(HELP_CONTEXT, context);
-}
+bool ApplicationHelpContext(int context) { return ApplicationHelpCommand(HELP_CONTEXT, context); }
 
 QString HelpCommandText(uint32_t command) {
   static const std::pair<uint32_t, const char*> names[] = {
@@ -96,8 +89,12 @@ QString HelpCommandText(uint32_t command) {
   return QStringLiteral("%1 (%2)").arg(command).arg(QLatin1String(name));
 }
 
-THookHelpSystem::THookHelpSystem(const QString& helpFile, const QString& windowName, uint8_t helpMode)
-    : HelpFile(helpFile), WindowName(windowName), HelpMode(helpMode), PreviousHandler(installedHandler) {
+THookHelpSystem::THookHelpSystem(const QString& helpFile, const QString& windowName,
+                                 uint8_t helpMode)
+    : HelpFile(helpFile),
+      WindowName(windowName),
+      HelpMode(helpMode),
+      PreviousHandler(installedHandler) {
   installedHandler = this;
   DebugLog(QStringLiteral("THookHelpSystem.Create(%1,%2, %3)")
                .arg(Quoted(HelpFile))
@@ -112,7 +109,8 @@ THookHelpSystem::~THookHelpSystem() {
 }
 
 bool THookHelpSystem::HelpHook(uint32_t Command, intptr_t Data, bool& CallHelp) {
-  DebugLog(QStringLiteral("THookHelpSystem.HelpHook(%1, %2)").arg(HelpCommandText(Command)).arg(Data));
+  DebugLog(
+      QStringLiteral("THookHelpSystem.HelpHook(%1, %2)").arg(HelpCommandText(Command)).arg(Data));
   switch (Command) {
     case HELP_CONTEXT:
     case HELP_CONTEXTPOPUP:
@@ -121,12 +119,11 @@ bool THookHelpSystem::HelpHook(uint32_t Command, intptr_t Data, bool& CallHelp) 
       break;
     case HELP_SETPOPUP_POS:
       // The point comes packed: x in the low word, y in the high word, both signed.
-      PopupPosition = QPoint(static_cast<int16_t>(Data & 0xFFFF), static_cast<int16_t>((Data >> 16) & 0xFFFF));
+      PopupPosition =
+          QPoint(static_cast<int16_t>(Data & 0xFFFF), static_cast<int16_t>((Data >> 16) & 0xFFFF));
       CallHelp = false;
       break;
-    default:
-      CallHelp = true;
-      break;
+    default: CallHelp = true; break;
   }
   return true;
 }

@@ -23,15 +23,14 @@ namespace {
 const QString kLogFileName = QStringLiteral("HHDebug.txt");
 constexpr int kSeparatorLength = 80;
 
-QByteArray Native(const QString& path) {
-  return QFile::encodeName(path);
-}
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
 // Whether a file can be made in the folder: the probe file is created only if
 // nothing stands under its name, so no planted link is ever written through.
 bool WritableDir(const QString& dir) {
   const QByteArray probe = Native(dir + QStringLiteral("/$_Temp_$.$$$"));
-  const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd =
+      ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd >= 0) {
     ::close(fd);
     ::unlink(probe.constData());
@@ -59,7 +58,8 @@ bool IsRegularFile(const QString& path) {
 void WriteAll(int fd, const QByteArray& bytes) {
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    const ssize_t n =
+        ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
     if (n <= 0 && errno != EINTR) return;
     if (n > 0) done += n;
   }
@@ -111,8 +111,9 @@ QString OperatingSystem() {
   QString extra;
   struct utsname un;
   if (::uname(&un) == 0) {
-    const auto match = QRegularExpression(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?[-+._~]?(.*)$"))
-                           .match(QString::fromUtf8(un.release));
+    const auto match =
+        QRegularExpression(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?[-+._~]?(.*)$"))
+            .match(QString::fromUtf8(un.release));
     for (int i = 0; i < 3; ++i) numbers[i] = match.captured(i + 1).toInt();
     extra = match.captured(4);
   }
@@ -126,7 +127,9 @@ QString OperatingSystem() {
 }
 
 QString HexAndDecimal(int value) {
-  return QStringLiteral("0x%1 (%2)").arg(QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'))).arg(value);
+  return QStringLiteral("0x%1 (%2)")
+      .arg(QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0')))
+      .arg(value);
 }
 
 QString QuotedCommandLine(const QStringList& arguments) {
@@ -150,7 +153,8 @@ bool DebugSwitch(const QString& moduleDir, const QStringList& params) {
 QString PerUserLogDir() {
   QString state = qEnvironmentVariable("XDG_STATE_HOME");
   // Only an absolute path counts, as the base directory rules say.
-  if (!state.startsWith(QLatin1Char('/'))) state = QDir::homePath() + QStringLiteral("/.local/state");
+  if (!state.startsWith(QLatin1Char('/')))
+    state = QDir::homePath() + QStringLiteral("/.local/state");
   return state + QStringLiteral("/WobblixGames/Quadrillo");
 }
 
@@ -172,7 +176,8 @@ TDLogFile::TDLogFile(const QString& logName, bool debugMode, bool timeStamp, boo
 void TDLogFile::Log(const QString& message) const {
   if (!DebugMode_) return;
   QString line = message;
-  if (line == QLatin1String("-") || line == QLatin1String("=")) line = QString(kSeparatorLength, line[0]);
+  if (line == QLatin1String("-") || line == QLatin1String("="))
+    line = QString(kSeparatorLength, line[0]);
   if (line.startsWith(QLatin1Char('!')) || line.startsWith(QLatin1Char('-')) ||
       line.startsWith(QLatin1Char('='))) {
     line.remove(0, 1);
@@ -191,7 +196,8 @@ void TDLogFile::WriteLine(const QString& line) const {
                         O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) return;
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) WriteAll(fd, (line + QLatin1Char('\n')).toUtf8());
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    WriteAll(fd, (line + QLatin1Char('\n')).toUtf8());
   ::close(fd);
 }
 
@@ -206,8 +212,9 @@ void TDLogFile::WriteHeader() const {
   const QString lines[] = {
       QStringLiteral("="),
       QStringLiteral("!Log File:             \t") + LogName_,
-      QStringLiteral("!Date:                 \t") + locale.toString(now.date(), QLocale::ShortFormat) +
-          QLatin1Char(' ') + locale.toString(now.time(), QLocale::LongFormat),
+      QStringLiteral("!Date:                 \t") +
+          locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+          locale.toString(now.time(), QLocale::LongFormat),
       QStringLiteral("!Operating System:      \t") + OperatingSystem(),
       QStringLiteral("!SysLocale.DefaultLCID: \t") + HexAndDecimal(subLang << 10 | priLang),
       QStringLiteral("!SysLocale.PriLangID:   \t") + HexAndDecimal(priLang),
@@ -257,17 +264,16 @@ THhFuncs::THhFuncs(const QString& modulePath, const QStringList& arguments) {
   m._RunDir = arguments.isEmpty() ? m._ModuleDir : QFileInfo(arguments.front()).absolutePath();
   m.Params = arguments.mid(1);
   m.CmdLine = QuotedCommandLine(arguments);
-  const QString tried = qEnvironmentVariableIsEmpty("QDRO_LOG_DIR") ? m._ModuleDir
-                                                                    : qEnvironmentVariable("QDRO_LOG_DIR");
+  const QString tried = qEnvironmentVariableIsEmpty("QDRO_LOG_DIR")
+                            ? m._ModuleDir
+                            : qEnvironmentVariable("QDRO_LOG_DIR");
   m.LogDir = WritableDir(tried) ? tried : PerUserLogDir();
   m.DebugMode = DebugSwitch(m._ModuleDir, m.Params);
   m.Log = std::make_unique<TDLogFile>(m.LogDir + QLatin1Char('/') + kLogFileName, m.DebugMode, true,
                                       true, false);
 }
 
-THhFuncs::~THhFuncs() {
-  HhModule() = THhModule{};
-}
+THhFuncs::~THhFuncs() { HhModule() = THhModule{}; }
 
 void DebugLog(const QString& message) {
   if (const auto& log = HhModule().Log) log->Log(message);

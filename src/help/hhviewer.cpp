@@ -23,9 +23,7 @@ std::vector<QPointer<THelpWindow>>& OpenWindows() {
   return windows;
 }
 
-bool GermanPage(const QUrl& url) {
-  return url.path().startsWith(QStringLiteral("/de/"));
-}
+bool GermanPage(const QUrl& url) { return url.path().startsWith(QStringLiteral("/de/")); }
 
 // The viewer speaks the desktop's language, as a system help viewer would.
 QString CannotOpenText(const QString& path) {
@@ -90,14 +88,13 @@ THelpWindow::THelpWindow(const QString& path, std::unique_ptr<TChmFile> file)
   resize(700, 600);
 }
 
-QTextBrowser* THelpWindow::Browser() const {
-  return browser_;
-}
+QTextBrowser* THelpWindow::Browser() const { return browser_; }
 
 void THelpWindow::ShowContext(int context) {
   const QString topic = browser_->File().ContextTopic(static_cast<uint32_t>(context));
   if (topic.isEmpty()) {
-    browser_->setHtml(QStringLiteral("<p>Topic %1 is not in %2.</p>").arg(context).arg(path_.toHtmlEscaped()));
+    browser_->setHtml(
+        QStringLiteral("<p>Topic %1 is not in %2.</p>").arg(context).arg(path_.toHtmlEscaped()));
     return;
   }
   home_ = topic;

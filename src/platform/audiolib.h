@@ -10,13 +10,34 @@ namespace qdro {
 // Every SDL and mixer function the game calls. The headers give their types;
 // the libraries themselves are opened only at the first sound or tune, since
 // the mixer pulls in some forty more libraries that would slow every start.
-#define QDRO_AUDIO_FUNCTIONS(X)                                                           \
-  X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_GetError) X(SDL_Quit) X(SDL_BuildAudioCVT)   \
-  X(SDL_ConvertAudio) X(SDL_RWFromConstMem) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_Quit) \
-  X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_SetSoundFonts) X(Mix_QuickLoad_RAW)     \
-  X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_LoadMUSType_RW)           \
-  X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_HaltMusic) X(Mix_PauseMusic) X(Mix_ResumeMusic) \
-  X(Mix_PlayingMusic) X(Mix_PausedMusic)
+// clang-format off
+#define QDRO_AUDIO_FUNCTIONS(X) \
+  X(SDL_SetHint) \
+  X(SDL_InitSubSystem) \
+  X(SDL_GetError) \
+  X(SDL_Quit) \
+  X(SDL_BuildAudioCVT) \
+  X(SDL_ConvertAudio) \
+  X(SDL_RWFromConstMem) \
+  X(Mix_OpenAudio) \
+  X(Mix_CloseAudio) \
+  X(Mix_Quit) \
+  X(Mix_QuerySpec) \
+  X(Mix_AllocateChannels) \
+  X(Mix_SetSoundFonts) \
+  X(Mix_QuickLoad_RAW) \
+  X(Mix_FreeChunk) \
+  X(Mix_PlayChannel) \
+  X(Mix_HaltChannel) \
+  X(Mix_LoadMUSType_RW) \
+  X(Mix_FreeMusic) \
+  X(Mix_PlayMusic) \
+  X(Mix_HaltMusic) \
+  X(Mix_PauseMusic) \
+  X(Mix_ResumeMusic) \
+  X(Mix_PlayingMusic) \
+  X(Mix_PausedMusic)
+// clang-format on
 
 // The libraries to open: the mixer brings SDL and the synthesizer along; ALSA
 // and FluidSynth are named for their message switches alone.

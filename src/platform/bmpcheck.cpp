@@ -59,9 +59,7 @@ std::optional<TBmpHeader> ReadHeader(const QByteArray& head) {
 }
 
 // Rows are padded to whole 32-bit words.
-int64_t RowBytes(const TBmpHeader& h) {
-  return (h.Width * h.Bits + 31) / 32 * 4;
-}
+int64_t RowBytes(const TBmpHeader& h) { return (h.Width * h.Bits + 31) / 32 * 4; }
 
 bool HoldsEveryRow(const TBmpHeader& h, int64_t length) {
   if (h.Width <= 0 || h.Height <= 0 || h.Bits == 0) return false;

@@ -5,8 +5,6 @@
 
 namespace qdro {
 
-bool OpenWebAddress(const QString& url) {
-  return QDesktopServices::openUrl(QUrl(url));
-}
+bool OpenWebAddress(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
 }  // namespace qdro

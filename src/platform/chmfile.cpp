@@ -30,9 +30,7 @@ std::unique_ptr<TChmFile> TChmFile::Open(const QString& path) {
   return std::unique_ptr<TChmFile>(new TChmFile(handle));
 }
 
-TChmFile::~TChmFile() {
-  chm_close(handle_);
-}
+TChmFile::~TChmFile() { chm_close(handle_); }
 
 bool TChmFile::Contains(const QString& object) const {
   chmUnitInfo unit;
@@ -43,9 +41,9 @@ QByteArray TChmFile::Retrieve(const QString& object) const {
   chmUnitInfo unit;
   if (!Resolve(handle_, object, unit)) return {};
   QByteArray data(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-  const LONGINT64 read = chm_retrieve_object(handle_, &unit,
-                                             reinterpret_cast<unsigned char*>(data.data()), 0,
-                                             static_cast<LONGINT64>(unit.length));
+  const LONGINT64 read =
+      chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
+                          static_cast<LONGINT64>(unit.length));
   data.resize(read > 0 ? static_cast<qsizetype>(read) : 0);
   return data;
 }

@@ -15,8 +15,8 @@ const QString kBitmapSans = QStringLiteral("MS Sans Serif");
 // family but render through a monospace stand-in. Its strikes are 13, 16 and
 // 20 pixels; other sizes use the nearest. Debian has used both folders.
 bool LoadBitmapSans() {
-  for (const char* file :
-       {"/usr/share/wine/fonts/ms_sans_serif.ttf", "/usr/share/fonts/truetype/wine/ms_sans_serif.ttf"}) {
+  for (const char* file : {"/usr/share/wine/fonts/ms_sans_serif.ttf",
+                           "/usr/share/fonts/truetype/wine/ms_sans_serif.ttf"}) {
     const QString path = QString::fromLatin1(file);
     if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) return true;
   }

@@ -10,8 +10,6 @@ QImage MediaImage(const QString& file) {
   return reader.read();
 }
 
-QPixmap MediaPixmap(const QString& file) {
-  return QPixmap::fromImage(MediaImage(file));
-}
+QPixmap MediaPixmap(const QString& file) { return QPixmap::fromImage(MediaImage(file)); }
 
 }  // namespace qdro

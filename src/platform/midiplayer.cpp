@@ -26,9 +26,7 @@ bool looksLikeMidi(const QByteArray& file) {
 
 }  // namespace
 
-TMixerMidiPlayer::~TMixerMidiPlayer() {
-  Close();
-}
+TMixerMidiPlayer::~TMixerMidiPlayer() { Close(); }
 
 bool TMixerMidiPlayer::Open(const QString& path) {
   Close();

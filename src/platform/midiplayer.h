@@ -17,7 +17,7 @@ public:
   virtual ~TMidiPlayer() = default;
   virtual bool Open(const QString& path) = 0;
   virtual void Play() = 0;
-  virtual void Stop() = 0;   // and back to the start
+  virtual void Stop() = 0;  // and back to the start
   virtual void Close() = 0;
   virtual void Pause() = 0;  // pauses when playing, resumes when paused
   virtual bool IsPlaying() const = 0;

@@ -24,9 +24,7 @@ void combineRow(QRgb* out, const QRgb* in, int len, Op op) {
 // each row is a loop the compiler can vectorise.
 void copyRow(TRop rop, QRgb* out, const QRgb* in, int len) {
   switch (rop) {
-    case TRop::Copy:
-      std::memcpy(out, in, sizeof(QRgb) * static_cast<size_t>(len));
-      return;
+    case TRop::Copy: std::memcpy(out, in, sizeof(QRgb) * static_cast<size_t>(len)); return;
     case TRop::And:
       combineRow(out, in, len, [](QRgb src, QRgb dst) { return (src & dst) | kOpaque; });
       return;
@@ -53,7 +51,8 @@ std::optional<TSpan> clipSpan(int dst, int src, int len, int dstSize, int srcSiz
   const Wide skip = std::max({Wide{0}, -Wide{dst}, -Wide{src}});
   const Wide end = std::min({Wide{len}, Wide{dstSize} - dst, Wide{srcSize} - src});
   if (end <= skip) return std::nullopt;
-  return TSpan{static_cast<int>(dst + skip), static_cast<int>(src + skip), static_cast<int>(end - skip)};
+  return TSpan{static_cast<int>(dst + skip), static_cast<int>(src + skip),
+               static_cast<int>(end - skip)};
 }
 
 }  // namespace
@@ -75,18 +74,14 @@ bool TSurface::LoadFromFile(const QString& path) {
   return !image_.isNull();
 }
 
-QRgb TSurface::Pixel(int x, int y) const {
-  return image_.pixel(x, y);
-}
+QRgb TSurface::Pixel(int x, int y) const { return image_.pixel(x, y); }
 
 void TSurface::Touch(const QRect& area) {
   ++changes_;
   changed_ |= area;
 }
 
-QRect TSurface::TakeChangedArea() {
-  return std::exchange(changed_, QRect());
-}
+QRect TSurface::TakeChangedArea() { return std::exchange(changed_, QRect()); }
 
 void TSurface::Fill(QColor colour) {
   Touch(image_.rect());
@@ -101,8 +96,8 @@ void TSurface::CopyRect(int dx, int dy, const TSurface& src, int sx, int sy, int
   Touch(QRect(cols->Dst, rows->Dst, cols->Len, rows->Len));
   const bool sameImage = &src == this;
   // A copy within one surface reads the old pixels, however the areas overlap.
-  const QImage source = sameImage ? image_.copy(cols->Src, rows->Src, cols->Len, rows->Len)
-                                  : src.image_;
+  const QImage source =
+      sameImage ? image_.copy(cols->Src, rows->Src, cols->Len, rows->Len) : src.image_;
   const int fromX = sameImage ? 0 : cols->Src;
   const int fromY = sameImage ? 0 : rows->Src;
   // The line addresses are taken once: asking for each line checks for sharing every time.
@@ -143,10 +138,10 @@ void TSurface::Rectangle(int left, int top, int right, int bottom, QColor colour
   const int t = top - before;
   const int outerW = right - left - 1 + width;
   const int outerH = bottom - top - 1 + width;
-  FillClipped(l, t, outerW, width, value);                    // top
-  FillClipped(l, t + outerH - width, outerW, width, value);   // bottom
-  FillClipped(l, t, width, outerH, value);                    // left
-  FillClipped(l + outerW - width, t, width, outerH, value);   // right
+  FillClipped(l, t, outerW, width, value);                   // top
+  FillClipped(l, t + outerH - width, outerW, width, value);  // bottom
+  FillClipped(l, t, width, outerH, value);                   // left
+  FillClipped(l + outerW - width, t, width, outerH, value);  // right
 }
 
 }  // namespace qdro

@@ -7,7 +7,8 @@ namespace qdro {
 
 uint32_t TSystemTickClock::Ticks() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  const auto us = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+  const auto us =
+      static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
   const uint64_t steps = us * kStepsPerSecond / 1000000;
   return static_cast<uint32_t>(steps * 1000 / kStepsPerSecond) + offset_;
 }

@@ -34,7 +34,8 @@ bool TWaveOut::Prepared() {
     int channels = 0;
     // The device may have settled on another rate or channel count than asked for.
     if (audio_.Ready() && audio_.Lib().Mix_QuerySpec(&rate, &format, &channels) != 0) {
-      for (const TWaveData& wave : samples_) chunks_.push_back(Convert(wave, {format, channels, rate}));
+      for (const TWaveData& wave : samples_)
+        chunks_.push_back(Convert(wave, {format, channels, rate}));
     }
     samples_.clear();
   }

@@ -19,7 +19,9 @@ constexpr int64_t kDefaultKey = 28417;
 // hexadecimal form is kept.
 constexpr int64_t kKeyLimit = 0x8EBEBABA;
 
-uint64_t Magnitude(int64_t k) { return k < 0 ? 0 - static_cast<uint64_t>(k) : static_cast<uint64_t>(k); }
+uint64_t Magnitude(int64_t k) {
+  return k < 0 ? 0 - static_cast<uint64_t>(k) : static_cast<uint64_t>(k);
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ QString TChiffre::Transform(const QString& text, int64_t k) const {
     x = ChiffreNext(x);
     const qsizetype i = alphabet_.indexOf(c);
     if (i < 0) continue;
-    const uint64_t index = k < 0 ? static_cast<uint64_t>(i) + n - shift : static_cast<uint64_t>(i) + shift;
+    const uint64_t index =
+        k < 0 ? static_cast<uint64_t>(i) + n - shift : static_cast<uint64_t>(i) + shift;
     c = alphabet_[static_cast<qsizetype>(index % n)];
   }
   return result;

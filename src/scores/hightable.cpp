@@ -46,7 +46,8 @@ QString ReadPlayerName(const TSettingsStore& store) {
 
 THighTable::THighTable() { Names.fill(DefaultPlayerName()); }
 
-THighTable THighTable::Load(const TSettingsStore& store, const TChiffre& chiffre, const QString& highString) {
+THighTable THighTable::Load(const TSettingsStore& store, const TChiffre& chiffre,
+                            const QString& highString) {
   std::array<QString, kRows> texts;
   for (int k = 0; k < kRows; ++k) {
     texts[k] = chiffre.Decode(store.ReadString(kSection, RowName(highString, k), QString()));

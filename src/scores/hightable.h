@@ -40,7 +40,8 @@ struct THighTable {
   // only have been altered outside the program), is an empty row. Rows are
   // read into the table's own order: a negative score is an empty row, names
   // are cut to kMaxNameLength, and the rows come best first.
-  static THighTable Load(const TSettingsStore& store, const TChiffre& chiffre, const QString& highString);
+  static THighTable Load(const TSettingsStore& store, const TChiffre& chiffre,
+                         const QString& highString);
   // The same from the five unscrambled row texts.
   static THighTable FromRows(const std::array<QString, kRows>& texts);
   // Writes all five rows and the last player name in one save, so that a

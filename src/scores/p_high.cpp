@@ -12,7 +12,8 @@ namespace qdro {
 
 namespace {
 
-QLabel* TableLabel(QWidget* parent, const QString& name, int row, int left, int width, Qt::Alignment align) {
+QLabel* TableLabel(QWidget* parent, const QString& name, int row, int left, int width,
+                   Qt::Alignment align) {
   auto* label = new QLabel(parent);
   label->setObjectName(name + QString::number(row));
   label->setGeometry(left, 20 + 21 * row, width, 21);
@@ -24,7 +25,8 @@ QLabel* TableLabel(QWidget* parent, const QString& name, int row, int left, int 
 }  // namespace
 
 THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const int& language, const QImage& background,
-                             TSettingsStore& store, const TChiffre& chiffre, const QString& highString)
+                             TSettingsStore& store, const TChiffre& chiffre,
+                             const QString& highString)
     : TBackdropDlg(mainWindow, language, background, QSize(320, 200)),
       store_(store),
       chiffre_(chiffre),
@@ -86,7 +88,8 @@ void THighscoreDlg::BuildLabels() {
 void THighscoreDlg::FillLabels() {
   for (int k = 0; k < THighTable::kRows; ++k) {
     names_[k]->setText(table_.Names[k]);
-    scores_[k]->setText(table_.Scores[k] == 0 ? QStringLiteral("-----") : QString::number(table_.Scores[k]));
+    scores_[k]->setText(table_.Scores[k] == 0 ? QStringLiteral("-----")
+                                              : QString::number(table_.Scores[k]));
   }
 }
 

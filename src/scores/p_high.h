@@ -29,8 +29,8 @@ public:
   // Everything passed by reference must outlive the dialog; language and
   // highString are read at every showing. The last player name is read from
   // the store here.
-  THighscoreDlg(QWidget* mainWindow, const int& language, const QImage& background, TSettingsStore& store,
-                const TChiffre& chiffre, const QString& highString);
+  THighscoreDlg(QWidget* mainWindow, const int& language, const QImage& background,
+                TSettingsStore& store, const TChiffre& chiffre, const QString& highString);
 
   // value 0: shows the table. Any other value offers the result -value (the
   // caller passes the negated score): when it beats a stored score the

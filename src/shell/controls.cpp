@@ -25,8 +25,7 @@ int MouseButtonNumber(Qt::MouseButton button) {
   }
 }
 
-TPaintBox::TPaintBox(TSurface& surface, QWidget* parent)
-    : QWidget(parent), surface_(surface) {
+TPaintBox::TPaintBox(TSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -57,7 +56,8 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
 void AddSharpPixmaps(QIcon& icon, const QPixmap& picture, QIcon::Mode mode) {
   // Up to the largest whole factor of any screen: more would only cost start-up time.
   qreal largest = 1;
-  for (const QScreen* screen : QGuiApplication::screens()) largest = std::max(largest, screen->devicePixelRatio());
+  for (const QScreen* screen : QGuiApplication::screens())
+    largest = std::max(largest, screen->devicePixelRatio());
   for (int factor = 1; factor <= std::min(4, static_cast<int>(std::ceil(largest))); ++factor) {
     QPixmap scaled =
         picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -114,7 +114,8 @@ void TGlyphButton::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QColor face = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
                                      : palette().color(QPalette::Button);
-  PaintPressedButton(p, rect(), face, icon(), iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+  PaintPressedButton(p, rect(), face, icon(), iconSize(),
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}

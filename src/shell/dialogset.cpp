@@ -29,41 +29,23 @@ TDialogSet::TDialogSet(QWidget* mainWindow, int& language, TSettingsStore& store
 
 TDialogSet::~TDialogSet() = default;
 
-void TDialogSet::ShowSplash() {
-  Splash->exec();
-}
+void TDialogSet::ShowSplash() { Splash->exec(); }
 
-void TDialogSet::ChooseLanguage() {
-  TongueDlg->exec();
-}
+void TDialogSet::ChooseLanguage() { TongueDlg->exec(); }
 
-void TDialogSet::ShowAbout() {
-  InfoDialog->exec();
-}
+void TDialogSet::ShowAbout() { InfoDialog->exec(); }
 
-void TDialogSet::ShowHelp(int topic) {
-  ApplicationHelpContext(topic);
-}
+void TDialogSet::ShowHelp(int topic) { ApplicationHelpContext(topic); }
 
-void TDialogSet::CloseHelp() {
-  HtmlHelpCloseAll();
-}
+void TDialogSet::CloseHelp() { HtmlHelpCloseAll(); }
 
-void TDialogSet::ShowDone() {
-  DoneDlg->exec();
-}
+void TDialogSet::ShowDone() { DoneDlg->exec(); }
 
-void TDialogSet::ShowNoMove() {
-  NoMoveDlg->exec();
-}
+void TDialogSet::ShowNoMove() { NoMoveDlg->exec(); }
 
-int TDialogSet::AskNewGame() {
-  return NewGameDlg->exec();
-}
+int TDialogSet::AskNewGame() { return NewGameDlg->exec(); }
 
-int TDialogSet::AskEndGame() {
-  return EndGameDlg->exec();
-}
+int TDialogSet::AskEndGame() { return EndGameDlg->exec(); }
 
 void TDialogSet::ShowHighscore(int mode, const TGameSettings& s, int32_t value) {
   HighString = Makehighstring(mode, s);

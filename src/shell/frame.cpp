@@ -37,9 +37,7 @@ void TFrame::PlayWave(TSound sound) {
   if (host_.SoundOn()) host_.PlaySample(static_cast<int>(sound));
 }
 
-void TFrame::BusyDelay(uint32_t ms) {
-  host_.Wait(ms);
-}
+void TFrame::BusyDelay(uint32_t ms) { host_.Wait(ms); }
 
 void TFrame::scoreboxPaint() {
   std::array<int, kDigits> digits{};
@@ -74,13 +72,9 @@ void TFrame::TimerTimer() {
   ++BonusClock;
 }
 
-void TFrame::FinishDone() {
-  Finish(msSolved, TSound::Solved, &TFrameHost::ShowDoneDialog);
-}
+void TFrame::FinishDone() { Finish(msSolved, TSound::Solved, &TFrameHost::ShowDoneDialog); }
 
-void TFrame::FinishNoMove() {
-  Finish(msNoMoves, TSound::NoMoves, &TFrameHost::ShowNoMoveDialog);
-}
+void TFrame::FinishNoMove() { Finish(msNoMoves, TSound::NoMoves, &TFrameHost::ShowNoMoveDialog); }
 
 void TFrame::Finish(TModeState state, TSound sound, void (TFrameHost::*dialog)()) {
   // A solved board has had its flow; neither flow may run for it again.
@@ -97,8 +91,8 @@ void TFrame::Finish(TModeState state, TSound sound, void (TFrameHost::*dialog)()
 
 void TFrame::AddScore(int32_t points) {
   const int64_t sum = static_cast<int64_t>(ModeScore[CurrentMode]) + points;
-  ModeScore[CurrentMode] = static_cast<int32_t>(
-      std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+  ModeScore[CurrentMode] =
+      static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
   scoreboxPaint();
 }
 
@@ -136,9 +130,7 @@ void TFrame::UndoPressed() {
   scoreboxPaint();
 }
 
-void TFrame::BoardPressed(int x, int y) {
-  Current()->Click(x, y);
-}
+void TFrame::BoardPressed(int x, int y) { Current()->Click(x, y); }
 
 void TFrame::KeyPressed(uint16_t key) {
   if (GameRow(CurrentMode).TakesKeys) Current()->KeyDown(key);

@@ -51,7 +51,7 @@ public:
   uint32_t RandomState = 0;
   TGameSettings Settings;
 
-  TSurface BoardSheet;                            // the current game's tile sheet
+  TSurface BoardSheet;                             // the current game's tile sheet
   TSurface BackBuffer{kBoardWidth, kBoardHeight};  // where frames are composed
   TSurface Canvas{kBoardWidth, kBoardHeight};      // the board area as the player sees it
   TSurface ScoreBox{77, 20};

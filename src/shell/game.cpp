@@ -7,13 +7,9 @@ namespace qdro {
 
 TGame::TGame(TFrame& frame, uint8_t mode) : frame_(frame), mode_(mode) {}
 
-const TGameRow& TGame::Row() const {
-  return GameRow(mode_);
-}
+const TGameRow& TGame::Row() const { return GameRow(mode_); }
 
-int TGame::SizeSetting() const {
-  return Row().Size.Clamp(frame_.Settings.*Row().Size.Value);
-}
+int TGame::SizeSetting() const { return Row().Size.Clamp(frame_.Settings.*Row().Size.Value); }
 
 int TGame::ColourSetting() const {
   const TSettingRow& colours = Row().Colours;

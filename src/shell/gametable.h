@@ -27,27 +27,25 @@ struct TSettingRow {
 
 // Everything in which the four games differ for the shell, one row per game.
 struct TGameRow {
-  const char* Name;       // as the replay tool names it
-  const char* Sheet;      // its tile sheet in the program directory
-  QSize SheetSize;        // the least the sheet must hold for every region drawn from
-  const char* Glyph;      // its mode button's glyph among the built-in media
-  TText Hint;             // the mode button's hint
-  QRect RulesArea;        // where the rules hint sits, in window pixels
+  const char* Name;   // as the replay tool names it
+  const char* Sheet;  // its tile sheet in the program directory
+  QSize SheetSize;    // the least the sheet must hold for every region drawn from
+  const char* Glyph;  // its mode button's glyph among the built-in media
+  TText Hint;         // the mode button's hint
+  QRect RulesArea;    // where the rules hint sits, in window pixels
   TSettingRow Size;
-  TSettingRow Colours;    // only ZERU has a colour count
-  char HighPrefix;        // the high-score table identifier: prefix and number
-  int HighSizeWeight;     // number = size * weight + colour count (if any)
+  TSettingRow Colours;  // only ZERU has a colour count
+  char HighPrefix;      // the high-score table identifier: prefix and number
+  int HighSizeWeight;   // number = size * weight + colour count (if any)
   bool TakesKeys;
-  bool Animates;          // its Tick runs on the timer
-  bool DealClearsScore;   // every deal, Reinit too, sets score and bonus clock to 0
+  bool Animates;         // its Tick runs on the timer
+  bool DealClearsScore;  // every deal, Reinit too, sets score and bonus clock to 0
   std::unique_ptr<TGame> (*Make)(TFrame&);
 };
 
 extern const std::array<TGameRow, kModeCount> kGameTable;
 
-inline const TGameRow& GameRow(int mode) {
-  return kGameTable[static_cast<size_t>(mode)];
-}
+inline const TGameRow& GameRow(int mode) { return kGameTable[static_cast<size_t>(mode)]; }
 
 // The mode of the game with this name, or -1.
 int ModeNamed(const QString& name);

@@ -53,12 +53,11 @@ TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickCloc
   FormCreate();
 }
 
-TMainForm::~TMainForm() {
-  store_.SetFailureHandler({});
-}
+TMainForm::~TMainForm() { store_.SetFailureHandler({}); }
 
 void TMainForm::FormCreate() {
-  HelpHook = std::make_unique<THookHelpSystem>(frame_.ProgramDir + QStringLiteral("qdro.chm"), QString(), 0);
+  HelpHook = std::make_unique<THookHelpSystem>(frame_.ProgramDir + QStringLiteral("qdro.chm"),
+                                               QString(), 0);
   const TShellSettings s = ReadSettings(store_);
   // The sheet is read on another core while the window is put together.
   std::future<std::optional<TSurface>> sheet =
@@ -228,13 +227,9 @@ void TMainForm::MidiBtnClick() {
   ChangeMessages();
 }
 
-void TMainForm::WobblixBtnClick() {
-  OpenWebAddress(kMakerAddress);
-}
+void TMainForm::WobblixBtnClick() { OpenWebAddress(kMakerAddress); }
 
-void TMainForm::ExitBtnClick() {
-  close();
-}
+void TMainForm::ExitBtnClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (Dialogs().AskEndGame() != 1) {
@@ -320,9 +315,7 @@ void TMainForm::RefreshBoxes() {
   TimBarBox->Refresh();
 }
 
-bool TMainForm::SoundOn() const {
-  return soundbtn->isChecked();
-}
+bool TMainForm::SoundOn() const { return soundbtn->isChecked(); }
 
 void TMainForm::PlaySample(int n) {
   if (n >= 1 && n <= kSampleCount) waveOut_.Play(static_cast<std::size_t>(n - 1));
@@ -357,9 +350,7 @@ void TMainForm::ShowHighscore(int32_t value) {
   Dialogs().ShowHighscore(frame_.CurrentMode, frame_.Settings, value);
 }
 
-void TMainForm::MusicKeepAlive() {
-  music_.KeepAlive(MidiBtn->isEnabled() && MidiBtn->isChecked());
-}
+void TMainForm::MusicKeepAlive() { music_.KeepAlive(MidiBtn->isEnabled() && MidiBtn->isChecked()); }
 
 void TMainForm::CreateDialogs() {
   if (dialogs_) return;
@@ -388,7 +379,8 @@ void TMainForm::CreateToolbar() {
       {&WobblixBtn, 466, "glyph_wobblix", 1, 29},
   }};
   for (const TButtonLayout& s : layouts) {
-    *s.Button = new TGlyphButton(this, QRect(s.Left, 4, s.Width, 25), QString::fromLatin1(s.Glyph), s.Glyphs);
+    *s.Button = new TGlyphButton(this, QRect(s.Left, 4, s.Width, 25), QString::fromLatin1(s.Glyph),
+                                 s.Glyphs);
   }
   for (int m = 0; m < kModeCount; ++m) {
     ModeBtn[m] = new TGlyphButton(this, QRect(176 + 24 * m, 4, 25, 25),

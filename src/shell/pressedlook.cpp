@@ -4,8 +4,8 @@
 
 namespace qdro {
 
-void PaintPressedButton(QPainter& p, const QRect& r, const QColor& face, const QIcon& icon, QSize iconSize,
-                        QIcon::Mode mode) {
+void PaintPressedButton(QPainter& p, const QRect& r, const QColor& face, const QIcon& icon,
+                        QSize iconSize, QIcon::Mode mode) {
   // Shades of the toolbar's own face, so the button sits in whatever colour
   // the toolbar has; the shadow stays at least 3:1 against it.
   const QColor shadow = face.darker(260);

@@ -13,7 +13,8 @@ void TSaveWarning::Failed(const QString& file, const QString& reason) {
                qPrintable(file), qPrintable(reason));
   const QString text =
       language_ == 1
-          ? QStringLiteral("Einstellungen und Bestenliste können nicht gespeichert werden.\n\n%1\n%2")
+          ? QStringLiteral(
+                "Einstellungen und Bestenliste können nicht gespeichert werden.\n\n%1\n%2")
           : QStringLiteral("Settings and high scores cannot be saved.\n\n%1\n%2");
   QMessageBox::warning(window_, window_->windowTitle(), text.arg(file, reason));
 }

@@ -53,7 +53,8 @@ void WriteSettings(TStoreBatch& store, const TShellSettings& s) {
 }
 
 std::optional<QPoint> ReadWindowPosition(const TSettingsStore& store) {
-  const QStringList parts = store.ReadString(kPlacementSection, kPlacement, QString()).split(QLatin1Char(','));
+  const QStringList parts =
+      store.ReadString(kPlacementSection, kPlacement, QString()).split(QLatin1Char(','));
   if (parts.size() != 7 || parts[0] != QLatin1String("200")) return std::nullopt;
   bool okLeft = false;
   bool okTop = false;

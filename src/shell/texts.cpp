@@ -60,9 +60,7 @@ QString pick(const TPair& pair, int language) {
 
 }  // namespace
 
-QString Text(TText id, int language) {
-  return pick(kTexts[static_cast<size_t>(id)], language);
-}
+QString Text(TText id, int language) { return pick(kTexts[static_cast<size_t>(id)], language); }
 
 QString RulesText(int mode, int language) {
   return pick(kRules[static_cast<size_t>(mode)], language);

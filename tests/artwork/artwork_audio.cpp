@@ -1,11 +1,11 @@
 // Every sound sample is a short, clean 16-bit PCM WAV file; every tune a valid
 // Standard MIDI file of one to three minutes.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <cmath>
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 // The built-in pictures: the exact score digits and every picture at its size.
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 namespace {
 
@@ -44,14 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         PictureSize{"icon48.png", 48, 48}, PictureSize{"icon64.png", 64, 64},
         PictureSize{"icon128.png", 128, 128}, PictureSize{"icon256.png", 256, 256}));
 
-TEST(DialogPicture, IsOpaque) {
-  EXPECT_FALSE(loadMedia("dialog.png").hasAlphaChannel());
-}
+TEST(DialogPicture, IsOpaque) { EXPECT_FALSE(loadMedia("dialog.png").hasAlphaChannel()); }
 
 // Two-glyph images: the disabled look on the right is not the normal look.
 TEST(GlyphPairs, DisabledHalfDiffersFromNormalHalf) {
-  for (const char* name : {"glyph_mix.png", "glyph_size.png", "glyph_sound.png",
-                           "glyph_midi.png", "btn_cross.png", "btn_tick.png"}) {
+  for (const char* name : {"glyph_mix.png", "glyph_size.png", "glyph_sound.png", "glyph_midi.png",
+                           "btn_cross.png", "btn_tick.png"}) {
     const QImage img = loadMedia(name);
     const int half = img.width() / 2;
     EXPECT_NE(img.copy(0, 0, half, img.height()), img.copy(half, 0, half, img.height())) << name;

@@ -1,9 +1,9 @@
 // The tile sheets must hold every region where the games copy from, with sprites and
 // masks that compose cleanly under AND-then-OR drawing.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
 #include <QRect>
-#include <gtest/gtest.h>
 
 #include <map>
 
@@ -119,7 +119,9 @@ QRgb commonestColour(const QImage& img, QRect r) {
   for (int y = r.top(); y <= r.bottom(); ++y) {
     for (int x = r.left(); x <= r.right(); ++x) ++count[img.pixel(x, y) & 0xffffff];
   }
-  return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  return std::max_element(count.begin(), count.end(),
+                          [](auto& a, auto& b) { return a.second < b.second; })
+      ->first;
 }
 
 // Every symbol stands out from its brick by at least 3:1 all round it, and the
@@ -135,14 +137,15 @@ TEST(ZeruSheet, BrickSymbolsContrastAndBricksDifferInLightness) {
       const QImage tile = sheet.copy(500 + 32 * s, 300, 32, 32);
       const QRgb symbol = commonestColour(tile, QRect(9, 9, 14, 14));
       for (QPoint around : {QPoint(6, 16), QPoint(25, 16), QPoint(16, 25), QPoint(16, 6)}) {
-        EXPECT_GE(Contrast(symbol, tile.pixel(around), v), 3.0) << "brick " << s + 1 << " at " << around.x()
-                                                                 << "," << around.y();
+        EXPECT_GE(Contrast(symbol, tile.pixel(around), v), 3.0)
+            << "brick " << s + 1 << " at " << around.x() << "," << around.y();
       }
       lightness[s] = (Lightness(tile.pixel(6, 16), v) + Lightness(tile.pixel(25, 16), v)) / 2;
     }
     for (int a = 0; a < 9; ++a) {
       for (int b = a + 1; b < 9; ++b) {
-        EXPECT_GE(std::abs(lightness[a] - lightness[b]), 4.0) << "bricks " << a + 1 << " and " << b + 1;
+        EXPECT_GE(std::abs(lightness[a] - lightness[b]), 4.0)
+            << "bricks " << a + 1 << " and " << b + 1;
       }
     }
   }
@@ -158,7 +161,8 @@ TEST(ZeruSheet, ColourTilesHoldNoBrickColours) {
     for (int y = 2; y < 30; ++y) {
       for (int x = 2; x < 30; ++x) {
         const QColor c(tile.pixel(x, y));
-        if (c.hsvSaturation() < 60 || c.value() < 60) continue;  // greys and near black carry no colour
+        if (c.hsvSaturation() < 60 || c.value() < 60)
+          continue;  // greys and near black carry no colour
         const int off = std::abs(c.hsvHue() - tileHue);
         EXPECT_LE(std::min(off, 360 - off), 25) << "tile " << k << " at " << x << "," << y;
       }

@@ -29,9 +29,7 @@ struct TLevels {
   double LoudRms = 0;  // dBFS of the loudest 400 ms
 };
 
-double dbfs(double v) {
-  return v > 0 ? 20 * std::log10(v / 32768.0) : -INFINITY;
-}
+double dbfs(double v) { return v > 0 ? 20 * std::log10(v / 32768.0) : -INFINITY; }
 
 // Levels of 16-bit samples (interleaved over `channels`), leading and trailing
 // silence left out.
@@ -125,7 +123,8 @@ int main(int argc, char* argv[]) {
                   static_cast<std::size_t>(w.Frames.size() / 2), w.Channels, w.SampleRate));
   }
   for (const QString& name : tunes.entryList({QStringLiteral("*.mid")}, QDir::Files, QDir::Name)) {
-    const QByteArray pcm = render(tunes.filePath(name), out.filePath(name + QStringLiteral(".raw")));
+    const QByteArray pcm =
+        render(tunes.filePath(name), out.filePath(name + QStringLiteral(".raw")));
     print(name, measure(reinterpret_cast<const int16_t*>(pcm.constData()),
                         static_cast<std::size_t>(pcm.size() / 2), kChannels, kRate));
     // Silence trimmed so the file starts with the music.

@@ -27,7 +27,8 @@ struct TFullStore {
     for (const char* game : {"t", "g", "i", "s"}) {
       for (int id = 1; id <= 21; ++id) {
         if (game[0] != 'g' && id > 8) break;
-        table.Save(store, chiffre, QLatin1String(game) + QString::number(id).rightJustified(2, QLatin1Char('0')),
+        table.Save(store, chiffre,
+                   QLatin1String(game) + QString::number(id).rightJustified(2, QLatin1Char('0')),
                    QStringLiteral("Ann"));
       }
     }
@@ -49,10 +50,12 @@ void CloseValueByValue(benchmark::State& state) {
   TFullStore s;
   const QString common = QStringLiteral("common");
   for (auto _ : state) {
-    for (const char* name : {"mode", "tmode", "gmode", "gcmode", "imode", "smode", "sound", "music", "tongue"}) {
+    for (const char* name :
+         {"mode", "tmode", "gmode", "gcmode", "imode", "smode", "sound", "music", "tongue"}) {
       s.store.WriteInteger(common, QLatin1String(name), 2);
     }
-    s.store.WriteString(common, QStringLiteral("MainForm"), QStringLiteral("200,0,1,307,271,807,637"));
+    s.store.WriteString(common, QStringLiteral("MainForm"),
+                        QStringLiteral("200,0,1,307,271,807,637"));
     s.store.DeleteValue(common, QStringLiteral("MainFormColor"));
     s.store.DeleteValue(common, QStringLiteral("MainFormFont"));
   }
@@ -61,7 +64,8 @@ BENCHMARK(CloseValueByValue)->Unit(benchmark::kMillisecond);
 
 void HighScoreOkAsOneSave(benchmark::State& state) {
   TFullStore s;
-  for (auto _ : state) s.table.Save(s.store, s.chiffre, QStringLiteral("g07"), QStringLiteral("Ann"));
+  for (auto _ : state)
+    s.table.Save(s.store, s.chiffre, QStringLiteral("g07"), QStringLiteral("Ann"));
 }
 BENCHMARK(HighScoreOkAsOneSave)->Unit(benchmark::kMillisecond);
 
@@ -71,7 +75,8 @@ void HighScoreOkRowByRow(benchmark::State& state) {
   for (auto _ : state) {
     s.store.WriteString(section, QStringLiteral("player"), QStringLiteral("Ann"));
     for (int k = 0; k < THighTable::kRows; ++k) {
-      s.store.WriteString(section, QStringLiteral("g07%1").arg(k), s.chiffre.Encode(QStringLiteral("500,Ann")));
+      s.store.WriteString(section, QStringLiteral("g07%1").arg(k),
+                          s.chiffre.Encode(QStringLiteral("500,Ann")));
     }
   }
 }

@@ -21,7 +21,8 @@ private slots:
       QVERIFY(QFontInfo(font).family().startsWith(QLatin1String("MS Sans Serif")));
       QCOMPARE(QFontInfo(font).pixelSize(), 13);
       const QFontMetrics m(font);
-      QVERIFY(m.horizontalAdvance(QStringLiteral("iiii")) < m.horizontalAdvance(QStringLiteral("MMMM")));
+      QVERIFY(m.horizontalAdvance(QStringLiteral("iiii")) <
+              m.horizontalAdvance(QStringLiteral("MMMM")));
     }
   }
 

@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
-    qdro::replay::Run(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    qdro::replay::Run(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   } catch (const qdro::replay::TReplayError&) {
   }
   return 0;

@@ -30,11 +30,44 @@ namespace {
 using TInput = std::vector<uint8_t>;
 
 // Tokens that mean something to the readers, spliced in whole.
-const char* const kTokens[] = {
-    "-1",  "0", "2147483647", "-2147483648", "4294967296", "99999999999", "1e309", "-0", ",", ";",
-    "\n", "\r\n", "=", "[", "]", "\"", "\\", "/", "%", "@Variant(", "@ByteArray(", "{", "}", ":",
-    "null", "true", "[V1]", "common\\", "highscore\\", "MainForm=200,0,1,", "\"game\":\"zeru\"",
-    "\"steps\":[", "\"op\":\"click\"", "\"x\":", "\"setup\":{", "\xc3\xa4", "\xff\xfe", "\0"};
+const char* const kTokens[] = {"-1",
+                               "0",
+                               "2147483647",
+                               "-2147483648",
+                               "4294967296",
+                               "99999999999",
+                               "1e309",
+                               "-0",
+                               ",",
+                               ";",
+                               "\n",
+                               "\r\n",
+                               "=",
+                               "[",
+                               "]",
+                               "\"",
+                               "\\",
+                               "/",
+                               "%",
+                               "@Variant(",
+                               "@ByteArray(",
+                               "{",
+                               "}",
+                               ":",
+                               "null",
+                               "true",
+                               "[V1]",
+                               "common\\",
+                               "highscore\\",
+                               "MainForm=200,0,1,",
+                               "\"game\":\"zeru\"",
+                               "\"steps\":[",
+                               "\"op\":\"click\"",
+                               "\"x\":",
+                               "\"setup\":{",
+                               "\xc3\xa4",
+                               "\xff\xfe",
+                               "\0"};
 
 TInput finding;
 std::string findingName;
@@ -49,7 +82,8 @@ void SaveFinding() {
 
 void AddSeed(const QString& path, std::vector<TInput>& seeds) {
   if (QFileInfo(path).isDir()) {
-    for (const QFileInfo& f : QDir(path).entryInfoList(QDir::Files, QDir::Name)) AddSeed(f.filePath(), seeds);
+    for (const QFileInfo& f : QDir(path).entryInfoList(QDir::Files, QDir::Name))
+      AddSeed(f.filePath(), seeds);
     return;
   }
   QFile f(path);
@@ -74,7 +108,9 @@ public:
   }
 
 private:
-  size_t Below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+  size_t Below(size_t n) {
+    return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng_);
+  }
 
   void Step(TInput& in, const std::vector<TInput>& seeds) {
     const size_t at = Below(in.size() + 1);
@@ -86,20 +122,23 @@ private:
         if (!in.empty()) in[Below(in.size())] = static_cast<uint8_t>(Below(256));
         break;
       case 2:  // an ASCII digit or sign, where numbers are read
-        in.insert(in.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>("0123456789-+"[Below(12)]));
+        in.insert(in.begin() + static_cast<std::ptrdiff_t>(at),
+                  static_cast<uint8_t>("0123456789-+"[Below(12)]));
         break;
       case 3: {  // drop a run
         if (in.empty()) break;
         const size_t from = Below(in.size());
         const size_t len = 1 + Below(std::min<size_t>(in.size() - from, 16));
-        in.erase(in.begin() + static_cast<std::ptrdiff_t>(from), in.begin() + static_cast<std::ptrdiff_t>(from + len));
+        in.erase(in.begin() + static_cast<std::ptrdiff_t>(from),
+                 in.begin() + static_cast<std::ptrdiff_t>(from + len));
         break;
       }
       case 4: {  // repeat a run
         if (in.empty()) break;
         const size_t from = Below(in.size());
         const size_t len = 1 + Below(std::min<size_t>(in.size() - from, 32));
-        const TInput run(in.begin() + static_cast<std::ptrdiff_t>(from), in.begin() + static_cast<std::ptrdiff_t>(from + len));
+        const TInput run(in.begin() + static_cast<std::ptrdiff_t>(from),
+                         in.begin() + static_cast<std::ptrdiff_t>(from + len));
         in.insert(in.begin() + static_cast<std::ptrdiff_t>(at), run.begin(), run.end());
         break;
       }
@@ -114,7 +153,8 @@ private:
         if (other.empty()) break;
         const size_t from = Below(other.size());
         const size_t len = 1 + Below(other.size() - from);
-        in.insert(in.begin() + static_cast<std::ptrdiff_t>(at), other.begin() + static_cast<std::ptrdiff_t>(from),
+        in.insert(in.begin() + static_cast<std::ptrdiff_t>(at),
+                  other.begin() + static_cast<std::ptrdiff_t>(from),
                   other.begin() + static_cast<std::ptrdiff_t>(from + len));
         break;
       }
@@ -148,7 +188,8 @@ int main(int argc, char** argv) {
     }
   }
   if (seeds.empty()) seeds.emplace_back();
-  findingName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString() + "-finding.bin";
+  findingName =
+      QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString() + "-finding.bin";
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(&SaveFinding);
 #endif

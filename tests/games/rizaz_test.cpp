@@ -27,13 +27,9 @@ TRows Checker(int columns) {
   return rows;
 }
 
-TRows Empty(int columns) {
-  return TRows(9, std::string(columns, '.'));
-}
+TRows Empty(int columns) { return TRows(9, std::string(columns, '.')); }
 
-void Put(TRows& rows, int a, int b, char v) {
-  rows[b - 1][a - 1] = v;
-}
+void Put(TRows& rows, int a, int b, char v) { rows[b - 1][a - 1] = v; }
 
 class RizazTest : public ::testing::Test {
 protected:
@@ -154,7 +150,8 @@ TEST_F(RizazTest, SizeAndColourButtonsWrapAndDealANewBoard) {
       {true, 5, 0, 2},  {true, 2, 1, 5},  {true, 3, 0, 4},  {true, 4, 1, 3},  {true, 3, 2, 3},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.Colours ? "K " : "S ") << c.From << " button " << c.Button);
+    SCOPED_TRACE(testing::Message()
+                 << (c.Colours ? "K " : "S ") << c.From << " button " << c.Button);
     Start(c.Colours ? 2 : c.From, c.Colours ? c.From : 3);
     frame.BonusClock = 5;
     const uint32_t before = frame.RandomState;
@@ -189,9 +186,9 @@ TEST_F(RizazTest, PressesMapToCellsAndMissesOutsideTheWell) {
     int X, Y;
     bool Hits, Removes;
   } cases[] = {
-      {25, 23, false, false},  {26, 22, false, false}, {26, 23, true, true},
-      {57, 54, true, true},    {58, 23, true, false},  {26, 87, true, false},
-      {409, 310, true, true},  {410, 300, false, false}, {300, 311, false, false},
+      {25, 23, false, false}, {26, 22, false, false},   {26, 23, true, true},
+      {57, 54, true, true},   {58, 23, true, false},    {26, 87, true, false},
+      {409, 310, true, true}, {410, 300, false, false}, {300, 311, false, false},
       {-5, -5, false, false},
   };
   for (const auto& c : cases) {
@@ -217,12 +214,11 @@ TEST_F(RizazTest, RemovalScoresBySizeTimeBonusAndColourCount) {
     float T;
     int K, Points, Closings;
   } cases[] = {
-      {2, 1.0f, 3, 12, 0},     // Round(4.47) * 3
-      {2, 0.0f, 2, 4, 0},      // Round(2.24) * 2
-      {17, 0.0f, 3, 102, 1},   // 34 * K
-      {17, 0.25f, 3, 126, 1},  // 42.5 goes to 42
-      {17, 0.25f, 5, 210, 1},
-      {34, 0.25f, 3, 384, 3},  // 127.5 goes to 128
+      {2, 1.0f, 3, 12, 0},                                 // Round(4.47) * 3
+      {2, 0.0f, 2, 4, 0},                                  // Round(2.24) * 2
+      {17, 0.0f, 3, 102, 1},                               // 34 * K
+      {17, 0.25f, 3, 126, 1},                              // 42.5 goes to 42
+      {17, 0.25f, 5, 210, 1},     {34, 0.25f, 3, 384, 3},  // 127.5 goes to 128
       {3, 0.70710677f, 4, 24, 0},  // Round(6.03) * 4, t being 1/sqrt(2) as stored
   };
   for (const auto& c : cases) {
@@ -340,9 +336,7 @@ TEST_F(RizazTest, EmptiedColumnsCloseLeftButNotPastTheLastBrick) {
 }
 
 TEST_F(RizazTest, EmptyingTheWellClosesOnceAndEarnsTheBonus) {
-  const struct {
-    int K, Bonus;
-  } cases[] = {{2, 33}, {3, 41}, {4, 47}, {5, 53}};
+  const struct { int K, Bonus; } cases[] = {{2, 33}, {3, 41}, {4, 47}, {5, 53}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "K = " << c.K);
     TRows rows = Empty(8);
@@ -363,13 +357,12 @@ TEST_F(RizazTest, EmptyingTheWellClosesOnceAndEarnsTheBonus) {
 
 // A pair of colour 1 beside four single bricks; the pair is worth 6 at t = 0.
 TEST_F(RizazTest, LeftoverBricksCostSevenEachButNeverPushTheScoreBelowZero) {
-  const struct {
-    int Before, After;
-  } cases[] = {{20, 0}, {22, 0}, {100, 78}};
+  const struct { int Before, After; } cases[] = {{20, 0}, {22, 0}, {100, 78}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "score " << c.Before);
-    Start(2, 3, {"........", "........", "........", "........", "........", "........",
-                 "........", "1.......", "12323..."});
+    Start(2, 3,
+          {"........", "........", "........", "........", "........", "........", "........",
+           "1.......", "12323..."});
     frame.Score() = c.Before;
     frame.TimeBonus = 0.0f;
     ClickCell(1, 9);
@@ -404,8 +397,8 @@ TEST_F(RizazTest, UndoRestoresTheLastRemovalOnlyWhileInPlay) {
     uint8_t State;
     bool Restores;
   } cases[] = {
-      {true, msPlaying, true},   {false, msPlaying, false}, {true, msFresh, false},
-      {true, msSolved, false},   {true, msNoMoves, false},
+      {true, msPlaying, true}, {false, msPlaying, false}, {true, msFresh, false},
+      {true, msSolved, false}, {true, msNoMoves, false},
   };
   TRows start = Checker(6);
   Put(start, 1, 8, '1');
@@ -452,9 +445,7 @@ TEST_F(RizazTest, UndoIsOneLevelDeepAndForgetsTheRemovalsOfAnEarlierBoard) {
 }
 
 TEST_F(RizazTest, PaintCopiesEachSheetRegionToItsPlace) {
-  const struct {
-    int S, K;
-  } cases[] = {{4, 5}, {1, 2}, {2, 3}};
+  const struct { int S, K; } cases[] = {{4, 5}, {1, 2}, {2, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "S = " << c.S << ", K = " << c.K);
     frame.Canvas.Fill(Qt::white);
@@ -511,8 +502,8 @@ TEST_F(RizazTest, BricksAboveAGapFallOneAfterTheOtherNotRowByRow) {
 
 TEST_F(RizazTest, PressesOutsideTheWellDoNotRunTheEndTest) {
   Start(1, 3, Checker(6));  // no group anywhere: any press inside would end the board
-  const QPoint outside[] = {{X0() - 1, 100}, {X0() + 6 * 32, 100}, {100, 22}, {100, 23 + 9 * 32},
-                            {-5, -5}};
+  const QPoint outside[] = {
+      {X0() - 1, 100}, {X0() + 6 * 32, 100}, {100, 22}, {100, 23 + 9 * 32}, {-5, -5}};
   for (const QPoint& p : outside) {
     game.Click(p.x(), p.y());
     EXPECT_EQ(frame.State(), msFresh) << p.x() << "," << p.y();
@@ -523,8 +514,8 @@ TEST_F(RizazTest, PressesOutsideTheWellDoNotRunTheEndTest) {
 
 TEST_F(RizazTest, EveryRemovalAndUndoLeavesTheWholeWellRedrawn) {
   // Column 2 goes and closes; the last column's place must then show the empty well.
-  Start(1, 3, {"313212", "212313", "313212", "212313", "313212", "212313", "313212", "212313",
-               "313212"});
+  Start(1, 3,
+        {"313212", "212313", "313212", "212313", "313212", "212313", "313212", "212313", "313212"});
   game.Paint();
   ClickCell(2, 9);
   EXPECT_EQ(game.Cell(6, 9), 0);

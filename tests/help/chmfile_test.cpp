@@ -14,9 +14,7 @@ namespace {
 
 const QString kHelpFile = QStringLiteral(QDRO_HELP_FILE);
 
-bool IsPage(const QString& object) {
-  return object.endsWith(QStringLiteral(".html"));
-}
+bool IsPage(const QString& object) { return object.endsWith(QStringLiteral(".html")); }
 
 // The object a link or picture address of a page points to, and the anchor
 // it names, if any; empty for addresses outside the file.

@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTextBrowser>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "help/hh_funcs.h"
 #include "help/hhviewer.h"
@@ -81,7 +81,8 @@ private slots:
     QTest::addColumn<bool>("debugFile");
     QTest::addColumn<bool>("on");
     QTest::newRow("capitals") << QStringList{QStringLiteral("-DEBUG")} << false << true;
-    QTest::newRow("slash, mixed") << QStringList{QStringLiteral("x"), QStringLiteral("/Debug")} << false << true;
+    QTest::newRow("slash, mixed") << QStringList{QStringLiteral("x"), QStringLiteral("/Debug")}
+                                  << false << true;
     QTest::newRow("file") << QStringList{} << true << true;
     QTest::newRow("bare word") << QStringList{QStringLiteral("debug")} << false << false;
     QTest::newRow("longer") << QStringList{QStringLiteral("-debugger")} << false << false;
@@ -98,7 +99,8 @@ private slots:
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("from the last run\n");
     old.close();
-    if (debugFile) QVERIFY(QFile(programDir_ + QStringLiteral("debug.debug")).open(QIODevice::WriteOnly));
+    if (debugFile)
+      QVERIFY(QFile(programDir_ + QStringLiteral("debug.debug")).open(QIODevice::WriteOnly));
     const auto module = StartModule(params);
     QCOMPARE(HhModule().DebugMode, on);
     const QStringList lines = Lines(logPath_);
@@ -112,7 +114,8 @@ private slots:
     QCOMPARE(lines.back(), QString(79, QLatin1Char('=')));
     QCOMPARE(lines[1], QStringLiteral("Log File:             \t") + logPath_);
     QVERIFY(lines[3].startsWith(QStringLiteral("Operating System:      \t")));
-    QCOMPARE(lines[11], QStringLiteral("Cmdline Param(s) =  \t") + params.join(QStringLiteral(" | ")));
+    QCOMPARE(lines[11],
+             QStringLiteral("Cmdline Param(s) =  \t") + params.join(QStringLiteral(" | ")));
     QCOMPARE(lines[19], QStringLiteral("_hhInstalled =      \tYES"));
     for (const QString& line : lines) QVERIFY2(!kStamped.match(line).hasMatch(), qPrintable(line));
   }
@@ -157,7 +160,8 @@ private slots:
     for (const int data : {1, 2, 2})
       expected << QStringLiteral("THookHelpSystem.HelpHook(1 (HELP_CONTEXT), %1)").arg(data)
                << QStringLiteral("HHHelpContext(\"%1\", %2, \"\", 0)").arg(file).arg(data)
-               << QStringLiteral("ShowContext(\"%1\", 0)").arg(file) << QStringLiteral("  returned - 0");
+               << QStringLiteral("ShowContext(\"%1\", 0)").arg(file)
+               << QStringLiteral("  returned - 0");
     expected << QStringLiteral("THookHelpSystem.Destroy");
     QCOMPARE(lines.size(), expected.size());
     for (int i = 0; i < lines.size(); ++i) {
@@ -189,7 +193,8 @@ private slots:
         bool callHelp = !c.CallHelp;
         QVERIFY(hook.HelpHook(c.Command, c.Data, callHelp));
         QCOMPARE(callHelp, c.CallHelp);
-        QVERIFY(Lines(logPath_).back().endsWith(QStringLiteral("THookHelpSystem.HelpHook(%1, %2)").arg(c.Logged).arg(c.Data)));
+        QVERIFY(Lines(logPath_).back().endsWith(
+            QStringLiteral("THookHelpSystem.HelpHook(%1, %2)").arg(c.Logged).arg(c.Data)));
       }
       QCOMPARE(hook.PopupPosition, QPoint(20, -10));
     }
@@ -211,7 +216,8 @@ private slots:
     QCOMPARE(text, QStringLiteral("MS Html Help is not installed on this PC."));
     const QStringList lines = Lines(logPath_);
     QVERIFY(lines[lines.size() - 2].endsWith(QStringLiteral("  returned - 1")));
-    QVERIFY(lines.back().endsWith(QStringLiteral("HHShowError(1), \"MS Html Help is not installed on this PC.\"")));
+    QVERIFY(lines.back().endsWith(
+        QStringLiteral("HHShowError(1), \"MS Html Help is not installed on this PC.\"")));
   }
 
   void somethingElseUnderTheLogsNameIsLeftAlone_data() {
@@ -221,7 +227,8 @@ private slots:
       const char* tag = debug ? " debug" : "";
       QTest::newRow(qPrintable(QStringLiteral("link") + tag)) << QStringLiteral("link") << debug;
       QTest::newRow(qPrintable(QStringLiteral("fifo") + tag)) << QStringLiteral("fifo") << debug;
-      QTest::newRow(qPrintable(QStringLiteral("folder") + tag)) << QStringLiteral("folder") << debug;
+      QTest::newRow(qPrintable(QStringLiteral("folder") + tag))
+          << QStringLiteral("folder") << debug;
     }
   }
 
@@ -236,11 +243,13 @@ private slots:
     file.write("precious\n");
     file.close();
     const QByteArray log = QFile::encodeName(logPath_);
-    if (kind == QLatin1String("link")) QCOMPARE(::symlink(QFile::encodeName(victim).constData(), log.constData()), 0);
+    if (kind == QLatin1String("link"))
+      QCOMPARE(::symlink(QFile::encodeName(victim).constData(), log.constData()), 0);
     if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(log.constData(), 0600), 0);
     if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(logPath_));
     {
-      const auto module = StartModule(debug ? QStringList{QStringLiteral("-debug")} : QStringList{});
+      const auto module =
+          StartModule(debug ? QStringList{QStringLiteral("-debug")} : QStringList{});
       DebugLog(QStringLiteral("a line"));
     }
     QVERIFY(QFile(victim).open(QIODevice::ReadOnly));
@@ -270,7 +279,8 @@ private slots:
     const QString moved = state + QStringLiteral("/WobblixGames/Quadrillo/HHDebug.txt");
     QVERIFY(Lines(moved).size() > 20);
     QVERIFY(!QFile::exists(logPath_));
-    for (const QString& folder : {state + QStringLiteral("/WobblixGames"), QFileInfo(moved).path()}) {
+    for (const QString& folder :
+         {state + QStringLiteral("/WobblixGames"), QFileInfo(moved).path()}) {
       struct stat st;
       QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
       QCOMPARE(st.st_mode & 0777, mode_t(0700));

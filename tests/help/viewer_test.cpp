@@ -33,7 +33,8 @@ QList<QImage> PagePictures(QTextBrowser& browser) {
       const QTextCharFormat format = it.fragment().charFormat();
       if (!format.isImageFormat()) continue;
       const QUrl name(format.toImageFormat().name());
-      pictures.append(doc->resource(QTextDocument::ImageResource, browser.source().resolved(name)).value<QImage>());
+      pictures.append(doc->resource(QTextDocument::ImageResource, browser.source().resolved(name))
+                          .value<QImage>());
     }
   return pictures;
 }

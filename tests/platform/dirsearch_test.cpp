@@ -1,9 +1,9 @@
 #include "platform/dirsearch.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace qdro {
 namespace {
@@ -30,9 +30,11 @@ protected:
 };
 
 TEST_F(DirSearch, VisitsEveryMatchOnceInNameOrder) {
-  for (const char* name : {"c.mid", "a.mid", "d.MID", "b.mid", "notes.txt", "mid", ".hidden.mid"}) touch(name);
+  for (const char* name : {"c.mid", "a.mid", "d.MID", "b.mid", "notes.txt", "mid", ".hidden.mid"})
+    touch(name);
   ASSERT_TRUE(QDir(path()).mkdir("dir.mid"));
-  EXPECT_EQ(collect(search_, path(), "*.mid"), (QStringList{".hidden.mid", "a.mid", "b.mid", "c.mid", "d.MID"}));
+  EXPECT_EQ(collect(search_, path(), "*.mid"),
+            (QStringList{".hidden.mid", "a.mid", "b.mid", "c.mid", "d.MID"}));
   EXPECT_EQ(search_.Name(), "d.MID") << "the end of the search keeps the last name";
   EXPECT_FALSE(search_.FindNext());
 }

@@ -1,10 +1,10 @@
 #include "platform/settingsstore.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace qdro {
 namespace {
@@ -41,9 +41,9 @@ struct TTextCase {
 
 TEST_F(SettingsStore, TextReadsAsIntegerOrDefault) {
   const TTextCase cases[] = {
-      {"5", 5, true},        {"-1", -1, true},     {"0", 0, false},  {"1", 1, true},
-      {"7", 7, true},        {"abc", 42, true},    {"", 42, true},   {"12abc", 42, true},
-      {"1.5", 42, true},     {"99999999999", 42, true},
+      {"5", 5, true},    {"-1", -1, true},          {"0", 0, false}, {"1", 1, true},
+      {"7", 7, true},    {"abc", 42, true},         {"", 42, true},  {"12abc", 42, true},
+      {"1.5", 42, true}, {"99999999999", 42, true},
   };
   TSettingsStore store(ini());
   for (const auto& c : cases) {
@@ -130,7 +130,8 @@ TEST(SettingsStoreUser, LivesUnderTheUsersConfigFolder) {
   store.WriteInteger("common", "mode", 2);
   const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
   ASSERT_FALSE(config.isEmpty());
-  EXPECT_TRUE(store.FileName().startsWith(config + "/WobblixGames/")) << store.FileName().toStdString();
+  EXPECT_TRUE(store.FileName().startsWith(config + "/WobblixGames/"))
+      << store.FileName().toStdString();
   EXPECT_TRUE(QFile::exists(store.FileName()));
   EXPECT_EQ(TSettingsStore().ReadInteger("common", "mode", 0), 2);
 }

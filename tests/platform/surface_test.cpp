@@ -1,10 +1,10 @@
 #include "platform/surface.h"
 
+#include <gtest/gtest.h>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace qdro {
 namespace {
@@ -94,7 +94,8 @@ TEST(SurfaceRop, AgreesWithPainterCompositionModes) {
     p.end();
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x)
-        ASSERT_EQ(ours.Pixel(x, y), theirs.pixel(x, y)) << "rop " << int(rop) << " at " << x << "," << y;
+        ASSERT_EQ(ours.Pixel(x, y), theirs.pixel(x, y))
+            << "rop " << int(rop) << " at " << x << "," << y;
   }
 }
 
@@ -224,7 +225,8 @@ TEST(SurfacePen, CoversExactlyTheOriginalsPixels) {
        QRect(QPoint(23, 20), QPoint(412, 313)), 3},
       {"1-px rectangle", [&](TSurface& s) { s.Rectangle(10, 5, 30, 20, ink, 1); },
        QRect(QPoint(10, 5), QPoint(29, 19)), 1},
-      {"3-px rectangle over the edges", [&](TSurface& s) { s.Rectangle(-10, 300, 100, 400, ink, 3); },
+      {"3-px rectangle over the edges",
+       [&](TSurface& s) { s.Rectangle(-10, 300, 100, 400, ink, 3); },
        QRect(QPoint(-11, 299), QPoint(100, 400)), 3},
       {"2-px line to the right", [&](TSurface& s) { s.Line(0, 0, 30, 0, ink, 2); },
        QRect(QPoint(0, 0), QPoint(29, 1)), 2},

@@ -1,9 +1,9 @@
 #include "platform/tickclock.h"
 
+#include <gtest/gtest.h>
 #include <chrono>
 #include <cmath>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace qdro {
 namespace {
@@ -40,9 +40,9 @@ TEST(TickClock, WaitEndsOnTheFirstTickPastTheDelay) {
       {1000, 1, 50, 51},
       {1000, 1, 0, 1},
       {1000, 7, 100, 105},
-      {0xFFFFFFF0u, 1, 50, 51},       // wraps midway
-      {0xFFFFFFFFu, 1, 1, 2},         // wraps on the first nap
-      {0xFFFFFFF0u, 40, 100, 120},    // coarse ticks across the wrap
+      {0xFFFFFFF0u, 1, 50, 51},     // wraps midway
+      {0xFFFFFFFFu, 1, 1, 2},       // wraps on the first nap
+      {0xFFFFFFF0u, 40, 100, 120},  // coarse ticks across the wrap
       {0, 1, 200, 201},
   };
   for (const auto& c : cases) {

@@ -1,8 +1,8 @@
 #include "platform/wavefile.h"
 
+#include <gtest/gtest.h>
 #include <QRandomGenerator>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 namespace qdro {
 namespace {
@@ -51,24 +51,29 @@ struct TGoodCase {
 
 TEST(WaveFile, ReadsPcmSamples) {
   const TGoodCase cases[] = {
-      {"8-bit mono", riff(format(1, 1, 11025, 8) + chunk("data", frames(9))), 1, 11025, 8, frames(9)},
+      {"8-bit mono", riff(format(1, 1, 11025, 8) + chunk("data", frames(9))), 1, 11025, 8,
+       frames(9)},
       {"16-bit stereo", riff(format(1, 2, 44100, 16) + chunk("data", frames(16))), 2, 44100, 16,
        frames(16)},
-      {"8-bit stereo", riff(format(1, 2, 22050, 8) + chunk("data", frames(6))), 2, 22050, 8, frames(6)},
-      {"16-bit mono", riff(format(1, 1, 8000, 16) + chunk("data", frames(4))), 1, 8000, 16, frames(4)},
+      {"8-bit stereo", riff(format(1, 2, 22050, 8) + chunk("data", frames(6))), 2, 22050, 8,
+       frames(6)},
+      {"16-bit mono", riff(format(1, 1, 8000, 16) + chunk("data", frames(4))), 1, 8000, 16,
+       frames(4)},
       {"extra chunk before data",
-       riff(format(1, 1, 22050, 16) + chunk("LIST", frames(10)) + chunk("data", frames(8))), 1, 22050,
-       16, frames(8)},
+       riff(format(1, 1, 22050, 16) + chunk("LIST", frames(10)) + chunk("data", frames(8))), 1,
+       22050, 16, frames(8)},
       {"odd chunk padded before data",
        riff(chunk("junk", frames(3)) + format(1, 1, 22050, 8) + chunk("fact", frames(5)) +
             chunk("data", frames(7))),
        1, 22050, 8, frames(7)},
       {"odd data keeps whole frames", riff(format(1, 2, 44100, 16) + chunk("data", frames(11))), 2,
        44100, 16, frames(8)},
-      {"chunks after data", riff(format(1, 1, 8000, 8) + chunk("data", frames(3)) + chunk("LIST", frames(4))),
-       1, 8000, 8, frames(3)},
+      {"chunks after data",
+       riff(format(1, 1, 8000, 8) + chunk("data", frames(3)) + chunk("LIST", frames(4))), 1, 8000,
+       8, frames(3)},
       {"long format chunk",
-       riff(chunk("fmt ", le16(1) + le16(1) + le32(8000) + le32(8000) + le16(1) + le16(8) + le16(0)) +
+       riff(chunk("fmt ",
+                  le16(1) + le16(1) + le32(8000) + le32(8000) + le16(1) + le16(8) + le16(0)) +
             chunk("data", frames(5))),
        1, 8000, 8, frames(5)},
   };
@@ -96,7 +101,8 @@ TEST(WaveFile, RefusesTruncatedAndMalformedFiles) {
   const TBadCase cases[] = {
       {"empty", QByteArray()},
       {"RIFF only", "RIFF"},
-      {"no WAVE tag", "RIFF" + le32(100) + "AVI " + format(1, 1, 11025, 8) + chunk("data", frames(4))},
+      {"no WAVE tag",
+       "RIFF" + le32(100) + "AVI " + format(1, 1, 11025, 8) + chunk("data", frames(4))},
       {"header cut", good().left(30)},
       {"data header cut", good().left(good().indexOf("data") + 6)},
       {"data larger than file", oversized},
@@ -113,7 +119,8 @@ TEST(WaveFile, RefusesTruncatedAndMalformedFiles) {
       {"no channels", riff(format(1, 0, 11025, 8) + chunk("data", frames(8)))},
       {"six channels", riff(format(1, 6, 11025, 8) + chunk("data", frames(12)))},
       {"zero rate", riff(format(1, 1, 0, 8) + chunk("data", frames(8)))},
-      {"short format chunk", riff(chunk("fmt ", le16(1) + le16(1) + le32(8000)) + chunk("data", frames(4)))},
+      {"short format chunk",
+       riff(chunk("fmt ", le16(1) + le16(1) + le32(8000)) + chunk("data", frames(4)))},
   };
   for (const auto& c : cases) EXPECT_FALSE(ParseWave(c.File).has_value()) << c.Name;
 }

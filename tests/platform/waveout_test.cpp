@@ -232,7 +232,7 @@ TEST_F(AudioTest, MusicThatCannotPlayStaysSilentAndIsToldOnce) {
   struct TCase {
     const char* Name;
     QStringList SoundFonts;
-    QByteArray File;  // empty: the file is missing
+    QByteArray File;   // empty: the file is missing
     const char* Told;  // what the line names
   };
   const QStringList fonts = TAudio::GeneralMidiSoundFonts();

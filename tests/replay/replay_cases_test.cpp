@@ -39,7 +39,8 @@ void ExpectMatch(const QJsonValue& want, const QJsonValue& got, const QString& p
     ASSERT_TRUE(got.isObject()) << path.toStdString() << " is not an object";
     const QJsonObject wanted = want.toObject();
     for (auto it = wanted.begin(); it != wanted.end(); ++it) {
-      ASSERT_TRUE(got.toObject().contains(it.key())) << (path + "." + it.key()).toStdString() << " missing";
+      ASSERT_TRUE(got.toObject().contains(it.key()))
+          << (path + "." + it.key()).toStdString() << " missing";
       ExpectMatch(it.value(), got.toObject().value(it.key()), path + "." + it.key());
     }
   } else if (want.isArray()) {
@@ -47,16 +48,19 @@ void ExpectMatch(const QJsonValue& want, const QJsonValue& got, const QString& p
     const QJsonArray w = want.toArray();
     const QJsonArray g = got.toArray();
     ASSERT_EQ(w.size(), g.size()) << path.toStdString() << ": got " << Text(g);
-    for (qsizetype i = 0; i < w.size(); ++i) ExpectMatch(w[i], g[i], path + "[" + QString::number(i) + "]");
+    for (qsizetype i = 0; i < w.size(); ++i)
+      ExpectMatch(w[i], g[i], path + "[" + QString::number(i) + "]");
   } else {
-    EXPECT_TRUE(want == got) << path.toStdString() << ": want " << Text(want) << ", got " << Text(got);
+    EXPECT_TRUE(want == got) << path.toStdString() << ": want " << Text(want) << ", got "
+                             << Text(got);
   }
 }
 
 void CheckCase(const QJsonObject& entry) {
-  const QByteArray input = entry.contains(QLatin1String("raw"))
-      ? entry.value(QLatin1String("raw")).toString().toUtf8()
-      : QJsonDocument(entry.value(QLatin1String("case")).toObject()).toJson();
+  const QByteArray input =
+      entry.contains(QLatin1String("raw"))
+          ? entry.value(QLatin1String("raw")).toString().toUtf8()
+          : QJsonDocument(entry.value(QLatin1String("case")).toObject()).toJson();
   const TOutcome outcome = RunTool(input);
   if (entry.contains(QLatin1String("fails"))) {
     EXPECT_EQ(outcome.Status, 2);

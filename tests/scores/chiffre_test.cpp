@@ -74,7 +74,8 @@ TEST(ChiffreStep, NextMatchesExtendedSum) {
   for (int i = 0; i < 500000; ++i) {
     // Random mantissas at every scale, the small ones included, where the
     // product meets pi's last places.
-    const double x = std::ldexp(static_cast<double>(rng() >> 11), -53 - static_cast<int>(rng() % 90));
+    const double x =
+        std::ldexp(static_cast<double>(rng() >> 11), -53 - static_cast<int>(rng() % 90));
     ASSERT_EQ(ChiffreNext(x), ReferenceNext(x)) << std::hexfloat << x;
   }
 }
@@ -115,14 +116,17 @@ TEST(Chiffre, PinnedEncodings) {
   EXPECT_EQ(c.Encode(QStringLiteral("12345,Ann")), QStringLiteral("QyXCY,v4o"));
   EXPECT_EQ(c.Encode(QString(40, QLatin1Char('a'))),
             QStringLiteral("zW4i3KLrb0NnvvV7OgRiUuyPqkczp9kjNEmEXpNs"));
-  EXPECT_EQ(TChiffre(QString(), 1).Encode(QStringLiteral("Quadrillo")), QStringLiteral("jOmIA1Nf4"));
-  EXPECT_EQ(TChiffre(QString(), INT32_MIN).Encode(QStringLiteral("Quadrillo")), QStringLiteral("zk7k3mEew"));
+  EXPECT_EQ(TChiffre(QString(), 1).Encode(QStringLiteral("Quadrillo")),
+            QStringLiteral("jOmIA1Nf4"));
+  EXPECT_EQ(TChiffre(QString(), INT32_MIN).Encode(QStringLiteral("Quadrillo")),
+            QStringLiteral("zk7k3mEew"));
 }
 
 TEST(Chiffre, DecodeUndoesEncodeAndBack) {
   std::mt19937_64 rng(4);
-  const QString texts[] = {QString(), QStringLiteral("0,Mr. Brain"), QStringLiteral("987654,Jörg, der Große"),
-                           RandomText(rng, 300), QString(300, QLatin1Char('Z'))};
+  const QString texts[] = {QString(), QStringLiteral("0,Mr. Brain"),
+                           QStringLiteral("987654,Jörg, der Große"), RandomText(rng, 300),
+                           QString(300, QLatin1Char('Z'))};
   const int32_t keys[] = {0, 1, -1, 28417, 1000003, INT32_MAX, INT32_MIN};
   for (int32_t key : keys) {
     const TChiffre c(QString(), key);

@@ -83,8 +83,8 @@ TEST_F(HighTableStore, FreshStoreGivesEmptyRows) {
 
 TEST_F(HighTableStore, RowsAreStoredScrambledAndReadBackUnchanged) {
   THighTable t;
-  const QString names[] = {QStringLiteral("Smith, John"), QStringLiteral("Jörg Größe-Ñandú"), QString(),
-                           QStringLiteral("@Variant(x)"), QStringLiteral(" ;=\"[x]\\ ")};
+  const QString names[] = {QStringLiteral("Smith, John"), QStringLiteral("Jörg Größe-Ñandú"),
+                           QString(), QStringLiteral("@Variant(x)"), QStringLiteral(" ;=\"[x]\\ ")};
   for (int k = 0; k < 5; ++k) {
     t.Names[k] = names[k];
     t.Scores[k] = 5000 - k;
@@ -110,10 +110,12 @@ TEST_F(HighTableStore, UntouchedRowHasItsKnownStoredForm) {
 TEST_F(HighTableStore, RowsAlteredOutsideAreEmpty) {
   const QString section = QStringLiteral("highscore");
   store_.WriteString(section, QStringLiteral("i050"), chiffre_.Encode(QStringLiteral("900,Ann")));
-  store_.WriteString(section, QStringLiteral("i051"), chiffre_.Encode(QStringLiteral("no comma here")));
+  store_.WriteString(section, QStringLiteral("i051"),
+                     chiffre_.Encode(QStringLiteral("no comma here")));
   store_.WriteString(section, QStringLiteral("i052"), chiffre_.Encode(QStringLiteral("x12,Bob")));
   store_.WriteString(section, QStringLiteral("i053"), chiffre_.Encode(QStringLiteral(",Eve")));
-  store_.WriteString(section, QStringLiteral("i054"), chiffre_.Encode(QStringLiteral("99999999999,Max")));
+  store_.WriteString(section, QStringLiteral("i054"),
+                     chiffre_.Encode(QStringLiteral("99999999999,Max")));
   const THighTable t = THighTable::Load(store_, chiffre_, QStringLiteral("i05"));
   EXPECT_EQ(t.Scores, (std::array<int32_t, 5>{900, 0, 0, 0, 0}));
   EXPECT_EQ(t.Names[0], QStringLiteral("Ann"));
@@ -125,11 +127,13 @@ TEST_F(HighTableStore, RowsAlteredOutsideAreEmpty) {
 // never writes them back out of order.
 TEST_F(HighTableStore, StoredRowsAreReadIntoTheTablesOrder) {
   const QString longName(40, QLatin1Char('x'));
-  const QString rows[] = {QStringLiteral("-5,Neg"), QStringLiteral("10,Ten"), QStringLiteral("300,") + longName,
-                          QString(), QStringLiteral("10,Also ten")};
+  const QString rows[] = {QStringLiteral("-5,Neg"), QStringLiteral("10,Ten"),
+                          QStringLiteral("300,") + longName, QString(),
+                          QStringLiteral("10,Also ten")};
   for (int k = 0; k < 5; ++k) {
     if (!rows[k].isEmpty()) {
-      store_.WriteString(QStringLiteral("highscore"), QStringLiteral("t02%1").arg(k), chiffre_.Encode(rows[k]));
+      store_.WriteString(QStringLiteral("highscore"), QStringLiteral("t02%1").arg(k),
+                         chiffre_.Encode(rows[k]));
     }
   }
   const THighTable t = THighTable::Load(store_, chiffre_, QStringLiteral("t02"));

@@ -10,8 +10,8 @@
 
 #include "modalanswer.h"
 #include "platform/settingsstore.h"
-#include "scores/chiffre.h"
 #include "savecounter.h"
+#include "scores/chiffre.h"
 #include "scores/hightable.h"
 
 namespace qdro {
@@ -46,7 +46,8 @@ TSeen Look(QDialog& d) {
 
 // Types any text, not only Latin-1, as key presses carrying the characters.
 void Type(QWidget* w, const QString& text) {
-  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  for (QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // Opens the dialog with the value and looks at it, then cancels it.
@@ -117,7 +118,8 @@ private slots:
       QCOMPARE(store_->ReadString(kSection, highString_ + QString::number(k), QString()),
                chiffre_.Encode(QStringLiteral("0,Mr. Brain")));
     }
-    QCOMPARE(store_->ReadString(kSection, QStringLiteral("player"), QString()), QStringLiteral("Mr. Brain"));
+    QCOMPARE(store_->ReadString(kSection, QStringLiteral("player"), QString()),
+             QStringLiteral("Mr. Brain"));
   }
 
   // The new result goes below an equal score; the name field sits over the
@@ -203,7 +205,8 @@ private slots:
     THighscoreDlg dlg(nullptr, language_, QImage(), *store_, chiffre_, highString_);
     TModalAnswer answer([&](QDialog& d) {
       d.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Nobody"));
-      if (how == 0) QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+      if (how == 0)
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CancelBtn")), Qt::LeftButton);
       if (how == 1) QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
       if (how == 2) d.close();
     });
@@ -292,7 +295,8 @@ private slots:
   void alteredRowsAreEmpty() {
     store_->WriteString(kSection, highString_ + QStringLiteral("0"),
                         chiffre_.Encode(QStringLiteral("400,Ann")));
-    store_->WriteString(kSection, highString_ + QStringLiteral("1"), QStringLiteral("garbage without comma"));
+    store_->WriteString(kSection, highString_ + QStringLiteral("1"),
+                        QStringLiteral("garbage without comma"));
     store_->WriteString(kSection, highString_ + QStringLiteral("2"),
                         chiffre_.Encode(QStringLiteral("1e3,Bob")));
     THighscoreDlg dlg(nullptr, language_, QImage(), *store_, chiffre_, highString_);
@@ -325,7 +329,8 @@ private slots:
     QCOMPARE(shot.size(), QSize(320, 200));
     for (QPoint p : {QPoint(3, 3), QPoint(300, 140), QPoint(100, 190)})
       QCOMPARE(shot.pixel(p), picture.pixel(p));
-    for (QPoint p : {QPoint(0, 0), QPoint(319, 199), QPoint(8, 8), QPoint(312, 128), QPoint(168, 136)}) {
+    for (QPoint p :
+         {QPoint(0, 0), QPoint(319, 199), QPoint(8, 8), QPoint(312, 128), QPoint(168, 136)}) {
       QCOMPARE(shot.pixel(p), qRgb(0, 0, 0));
     }
   }

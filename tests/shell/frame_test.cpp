@@ -44,10 +44,8 @@ TEST_F(FrameTest, ScoreBoxBlanksLeadingZerosAndKeepsTheLowSixDigits) {
     int32_t Score;
     std::vector<int> Glyphs;
   } cases[] = {
-      {0, {10, 10, 10, 10, 10, 0}},
-      {1234, {10, 10, 1, 2, 3, 4}},
-      {1234567, {2, 3, 4, 5, 6, 7}},
-      {100000, {1, 0, 0, 0, 0, 0}},
+      {0, {10, 10, 10, 10, 10, 0}},       {1234, {10, 10, 1, 2, 3, 4}},
+      {1234567, {2, 3, 4, 5, 6, 7}},      {100000, {1, 0, 0, 0, 0, 0}},
       {1000005, {10, 10, 10, 10, 10, 5}},  // only the low six digits count, blanks included
   };
   for (const auto& c : cases) {

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "games/rizaz.h"
 #include "colourcheck.h"
+#include "games/rizaz.h"
 #include "modalanswer.h"
 #include "savecounter.h"
 #include "spygame.h"
@@ -107,8 +107,9 @@ class MainFormTest : public QObject {
   }
 
   void SetStored(const char* name, const char* value) {
-    TSettingsStore(storePath_).WriteString(QStringLiteral("common"), QString::fromLatin1(name),
-                                          QString::fromLatin1(value));
+    TSettingsStore(storePath_)
+        .WriteString(QStringLiteral("common"), QString::fromLatin1(name),
+                     QString::fromLatin1(value));
   }
 
   struct TRun {
@@ -246,10 +247,12 @@ private slots:
     auto run = Start();
     TMainForm& f = *run->Form;
     QVERIFY(ShowPastSplash(f));
-    for (int x = 411; x < 481; ++x) QVERIFY2(f.childAt(x, 28) != f.RulesShape, qPrintable(QString::number(x)));
+    for (int x = 411; x < 481; ++x)
+      QVERIFY2(f.childAt(x, 28) != f.RulesShape, qPrintable(QString::number(x)));
     QSignalSpy pressed(f.HelpBtn, &QToolButton::pressed);
     QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, QPoint(430, 28));
-    QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, QPoint(430, 200));  // off the button: no help
+    QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {},
+                        QPoint(430, 200));  // off the button: no help
     QCOMPARE(pressed.count(), 1);
   }
 
@@ -272,7 +275,8 @@ private slots:
     QTest::keyClick(window, Qt::Key_8, Qt::KeypadModifier);
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Down);
-    QCOMPARE(Entries(log, "Key"), (std::vector<std::string>{"Key 37", "Key 104", "Key 39", "Key 40"}));
+    QCOMPARE(Entries(log, "Key"),
+             (std::vector<std::string>{"Key 37", "Key 104", "Key 39", "Key 40"}));
     QCOMPARE(f.Frame().CurrentMode, uint8_t(gmDevazo));
     QVERIFY(f.ModeBtn[gmDevazo]->isChecked());
     f.hide();
@@ -300,8 +304,8 @@ private slots:
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space})
       QTest::keyClick(f.windowHandle(), key);
     QTest::keyClick(f.windowHandle(), Qt::Key_6, Qt::KeypadModifier);
-    QCOMPARE(Entries(log, "Key"),
-             (std::vector<std::string>{"Key 37", "Key 39", "Key 38", "Key 40", "Key 32", "Key 102"}));
+    QCOMPARE(Entries(log, "Key"), (std::vector<std::string>{"Key 37", "Key 39", "Key 38", "Key 40",
+                                                            "Key 32", "Key 102"}));
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(f.Frame().CurrentMode, uint8_t(gmDevazo));  // the space did not press the button
     f.hide();
@@ -342,9 +346,12 @@ private slots:
     QVERIFY(!f.isVisible());
     run->Form.reset();
     TSettingsStore store(storePath_);
-    QCOMPARE(store.ReadString(QStringLiteral("common"), QStringLiteral("gcmode"), {}), QStringLiteral("5"));
-    QCOMPARE(store.ReadString(QStringLiteral("common"), QStringLiteral("tongue"), {}), QStringLiteral("-1"));
-    QVERIFY(store.ReadString(QStringLiteral("Common"), QStringLiteral("MainForm"), {}).startsWith(QStringLiteral("200,")));
+    QCOMPARE(store.ReadString(QStringLiteral("common"), QStringLiteral("gcmode"), {}),
+             QStringLiteral("5"));
+    QCOMPARE(store.ReadString(QStringLiteral("common"), QStringLiteral("tongue"), {}),
+             QStringLiteral("-1"));
+    QVERIFY(store.ReadString(QStringLiteral("Common"), QStringLiteral("MainForm"), {})
+                .startsWith(QStringLiteral("200,")));
   }
 
   void musicButtonNeedsAMidiFile() {
@@ -392,8 +399,10 @@ private slots:
       const QRgb face = shot.pixel(174, 2);  // bare toolbar
       const QRect r = b->geometry();
       double worst = 21;
-      for (int i = 0; i < r.width(); ++i) worst = std::min(worst, Contrast(shot.pixel(r.left() + i, r.top()), face));
-      for (int i = 0; i < r.height(); ++i) worst = std::min(worst, Contrast(shot.pixel(r.left(), r.top() + i), face));
+      for (int i = 0; i < r.width(); ++i)
+        worst = std::min(worst, Contrast(shot.pixel(r.left() + i, r.top()), face));
+      for (int i = 0; i < r.height(); ++i)
+        worst = std::min(worst, Contrast(shot.pixel(r.left(), r.top() + i), face));
       return worst;
     };
     for (TGlyphButton* b : {f.soundbtn, f.MidiBtn, f.ModeBtn[gmZeru]}) {
@@ -415,7 +424,8 @@ private slots:
     QVERIFY(!f.isVisible());
     QCOMPARE(counter.Saves(), 1);
     TSettingsStore store(storePath_);
-    QCOMPARE(store.ReadString(QStringLiteral("common"), QStringLiteral("gcmode"), {}), QStringLiteral("3"));
+    QCOMPARE(store.ReadString(QStringLiteral("common"), QStringLiteral("gcmode"), {}),
+             QStringLiteral("3"));
     QVERIFY(store.ValueExists(QStringLiteral("Common"), QStringLiteral("MainForm")));
   }
 
@@ -448,13 +458,15 @@ private slots:
   }
   void farPositionOpensOnTheDesktop() {
     QFETCH(QString, stored);
-    TSettingsStore(storePath_).WriteString(QStringLiteral("Common"), QStringLiteral("MainForm"), stored);
+    TSettingsStore(storePath_)
+        .WriteString(QStringLiteral("Common"), QStringLiteral("MainForm"), stored);
     auto run = Start();
     TMainForm& f = *run->Form;
     QVERIFY(ShowPastSplash(f));
     QTest::qWait(20);  // the first activation
-    QVERIFY2(f.screen()->virtualGeometry().contains(f.frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2").arg(f.frameGeometry().x()).arg(f.frameGeometry().y())));
+    QVERIFY2(
+        f.screen()->virtualGeometry().contains(f.frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2").arg(f.frameGeometry().x()).arg(f.frameGeometry().y())));
     f.hide();
   }
 
@@ -486,7 +498,9 @@ private slots:
     QTRY_VERIFY(std::find(log.begin(), log.end(), "Tick") != log.end());
     QStringList seen;  // deals, ticks and the warning, each run of ticks once
     for (const std::string& e : log) {
-      if (e == "Paint" || e == "BeforeSeed" || (e == "Tick" && !seen.empty() && seen.back() == "Tick")) continue;
+      if (e == "Paint" || e == "BeforeSeed" ||
+          (e == "Tick" && !seen.empty() && seen.back() == "Tick"))
+        continue;
       seen << QString::fromStdString(e);
     }
     // Dealt before the warning opened, no tick while it was up, and the timer runs again.

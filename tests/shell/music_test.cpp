@@ -1,8 +1,8 @@
 #include "shell/music.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace qdro {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(MusicTest, FirstFileRepeatsAndEverySwitchOnPlaysTheNext) {
   ASSERT_TRUE(music.Start(Folder()));
   EXPECT_EQ(player.Calls, (std::vector<std::string>{"open a.mid"}));
   music.KeepAlive(true);
-  music.KeepAlive(true);  // still playing: nothing more
+  music.KeepAlive(true);   // still playing: nothing more
   player.Playing = false;  // the piece ended
   music.KeepAlive(true);
   EXPECT_EQ(player.Calls, (std::vector<std::string>{"open a.mid", "play", "play"}));
@@ -66,10 +66,10 @@ TEST_F(MusicTest, FirstFileRepeatsAndEverySwitchOnPlaysTheNext) {
     music.Toggled(false);
     music.Toggled(true);
   }
-  EXPECT_EQ(player.Calls, (std::vector<std::string>{
-                              "pause", "stop", "close", "open b.mid", "play",  //
-                              "pause", "stop", "close", "open c.mid", "play",  //
-                              "pause", "stop", "close", "open a.mid", "play"}));
+  EXPECT_EQ(player.Calls,
+            (std::vector<std::string>{"pause", "stop", "close", "open b.mid", "play",  //
+                                      "pause", "stop", "close", "open c.mid", "play",  //
+                                      "pause", "stop", "close", "open a.mid", "play"}));
 }
 
 TEST_F(MusicTest, OneFileRestartsAtEverySwitchOnAndNothingPlaysWhileOff) {
@@ -77,7 +77,8 @@ TEST_F(MusicTest, OneFileRestartsAtEverySwitchOnAndNothingPlaysWhileOff) {
   ASSERT_TRUE(music.Start(Folder()));
   music.KeepAlive(false);
   music.Toggled(true);
-  EXPECT_EQ(player.Calls, (std::vector<std::string>{"open only.mid", "stop", "close", "open only.mid", "play"}));
+  EXPECT_EQ(player.Calls,
+            (std::vector<std::string>{"open only.mid", "stop", "close", "open only.mid", "play"}));
 }
 
 TEST_F(MusicTest, MusicOffAtStartMakesTheFirstSwitchOnPlayTheSecondFile) {
@@ -87,7 +88,8 @@ TEST_F(MusicTest, MusicOffAtStartMakesTheFirstSwitchOnPlayTheSecondFile) {
   ASSERT_TRUE(music.Start(Folder()));
   music.KeepAlive(false);
   music.Toggled(true);
-  EXPECT_EQ(player.Calls, (std::vector<std::string>{"open a.mid", "stop", "close", "open b.mid", "play"}));
+  EXPECT_EQ(player.Calls,
+            (std::vector<std::string>{"open a.mid", "stop", "close", "open b.mid", "play"}));
 }
 
 // Files deleted while the game runs: the search keeps the last name it found
@@ -99,16 +101,17 @@ TEST_F(MusicTest, EmptiedFolderKeepsTheLastNameAndNewFilesJoinAtTheWrap) {
   ASSERT_TRUE(QFile::remove(Folder() + "a.mid"));
   ASSERT_TRUE(QFile::remove(Folder() + "b.mid"));
   player.Calls.clear();
-  music.Toggled(true);   // the next name of the search made at start
+  music.Toggled(true);  // the next name of the search made at start
   music.Toggled(false);
-  music.Toggled(true);   // a new search finds nothing: the last name again
+  music.Toggled(true);  // a new search finds nothing: the last name again
   EXPECT_EQ(player.Calls, (std::vector<std::string>{"stop", "close", "open b.mid", "play", "pause",
                                                     "stop", "close", "open b.mid", "play"}));
   Add("c.mid");
   player.Calls.clear();
   music.Toggled(false);
   music.Toggled(true);
-  EXPECT_EQ(player.Calls, (std::vector<std::string>{"pause", "stop", "close", "open c.mid", "play"}));
+  EXPECT_EQ(player.Calls,
+            (std::vector<std::string>{"pause", "stop", "close", "open c.mid", "play"}));
 }
 
 }  // namespace

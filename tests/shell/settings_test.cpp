@@ -1,7 +1,7 @@
 #include "shell/settings.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace qdro {
 namespace {
@@ -11,7 +11,8 @@ protected:
   QTemporaryDir dir;
   TSettingsStore store{dir.filePath(QStringLiteral("store.ini"))};
   void Put(const char* name, const char* text) {
-    store.WriteString(QStringLiteral("common"), QString::fromLatin1(name), QString::fromLatin1(text));
+    store.WriteString(QStringLiteral("common"), QString::fromLatin1(name),
+                      QString::fromLatin1(text));
   }
 };
 
@@ -102,13 +103,17 @@ TEST_F(SettingsTest, WindowPositionNeedsSevenPartsStartingWith200) {
     const char* Text;
     bool Valid;
   } cases[] = {
-      {"200,0,1,40,50,540,450", true},  {"201,0,1,40,50,540,450", false},
-      {"200,0,1,40,50,540", false},     {"200,0,1,40,50,540,450,9", false},
-      {"200,0,1,x,50,540,450", false},  {"", false},
+      {"200,0,1,40,50,540,450", true},
+      {"201,0,1,40,50,540,450", false},
+      {"200,0,1,40,50,540", false},
+      {"200,0,1,40,50,540,450,9", false},
+      {"200,0,1,x,50,540,450", false},
+      {"", false},
       {"200,0,1,40,50,540,99999999999", true},
   };
   for (const auto& c : cases) {
-    store.WriteString(QStringLiteral("Common"), QStringLiteral("MainForm"), QString::fromLatin1(c.Text));
+    store.WriteString(QStringLiteral("Common"), QStringLiteral("MainForm"),
+                      QString::fromLatin1(c.Text));
     const auto pos = ReadWindowPosition(store);
     EXPECT_EQ(pos.has_value(), c.Valid) << c.Text;
     if (c.Valid) {
@@ -143,11 +148,13 @@ TEST_F(SettingsTest, FarPositionsAreReadIntoASaneRange) {
       {"200,0,1,2147483000,-5,0,0", {1 << 20, -5}, {518, 0}},
   };
   for (const auto& c : cases) {
-    store.WriteString(QStringLiteral("Common"), QStringLiteral("MainForm"), QString::fromLatin1(c.Text));
+    store.WriteString(QStringLiteral("Common"), QStringLiteral("MainForm"),
+                      QString::fromLatin1(c.Text));
     const auto pos = ReadWindowPosition(store);
     ASSERT_TRUE(pos.has_value()) << c.Text;
     EXPECT_EQ(*pos, c.Read) << c.Text;
-    EXPECT_EQ(KeepOnDesktop(QRect(*pos, QSize(506, 395)), QRect(0, 0, 1024, 768)).topLeft(), c.Kept) << c.Text;
+    EXPECT_EQ(KeepOnDesktop(QRect(*pos, QSize(506, 395)), QRect(0, 0, 1024, 768)).topLeft(), c.Kept)
+        << c.Text;
   }
 }
 

@@ -12,7 +12,8 @@
 namespace qdro::colourcheck {
 
 enum class TVision { Normal, Protan, Deutan, Tritan };
-constexpr std::array<TVision, 4> kVisions{TVision::Normal, TVision::Protan, TVision::Deutan, TVision::Tritan};
+constexpr std::array<TVision, 4> kVisions{TVision::Normal, TVision::Protan, TVision::Deutan,
+                                          TVision::Tritan};
 
 inline const char* Name(TVision v) {
   switch (v) {
@@ -44,7 +45,8 @@ inline double Luminance(QRgb c, TVision v = TVision::Normal) {
   if (v != TVision::Normal) {
     const M& m = v == TVision::Protan ? kProtan : v == TVision::Deutan ? kDeutan : kTritan;
     const std::array<double, 3> in = rgb;
-    for (int i = 0; i < 3; ++i) rgb[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+    for (int i = 0; i < 3; ++i)
+      rgb[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
   }
   return 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
 }

@@ -15,10 +15,10 @@ class TRecordingHost : public TFrameHost {
 public:
   bool Sound = true;
   bool TimerOn = true;
-  std::vector<int> Samples;      // sample numbers in the order played
-  std::vector<uint32_t> Waits;   // every wait asked for, in milliseconds
-  std::vector<std::string> Log;  // dialogs, timer switches, texts, music checks
-  std::vector<int32_t> Offers;   // every value the high-score table was shown with
+  std::vector<int> Samples;              // sample numbers in the order played
+  std::vector<uint32_t> Waits;           // every wait asked for, in milliseconds
+  std::vector<std::string> Log;          // dialogs, timer switches, texts, music checks
+  std::vector<int32_t> Offers;           // every value the high-score table was shown with
   std::function<void(uint32_t)> OnWait;  // runs at every wait, e.g. to look at the canvas
 
   bool SoundOn() const override { return Sound; }

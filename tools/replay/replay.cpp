@@ -20,7 +20,8 @@ constexpr int kMaxTicksPerMove = 100000;
 // Fails on the first key of object that is not one of allowed.
 void CheckKeys(const QJsonObject& object, const QStringList& allowed, const QString& where) {
   for (auto it = object.begin(); it != object.end(); ++it) {
-    if (!allowed.contains(it.key())) Fail(QStringLiteral("unknown key \"%1\" in %2").arg(it.key(), where));
+    if (!allowed.contains(it.key()))
+      Fail(QStringLiteral("unknown key \"%1\" in %2").arg(it.key(), where));
   }
 }
 
@@ -85,7 +86,8 @@ void TReplay::ReadTiming(const QJsonObject& theCase) {
     wholeMoves_ = adapter_->PlaysOverTicks();
     return;
   }
-  if (!adapter_->PlaysOverTicks()) Fail(QStringLiteral("\"timing\" is only for a game that moves over ticks"));
+  if (!adapter_->PlaysOverTicks())
+    Fail(QStringLiteral("\"timing\" is only for a game that moves over ticks"));
   if (timing == QLatin1String("moves")) {
     wholeMoves_ = true;
   } else if (timing == QLatin1String("ticks")) {
@@ -199,23 +201,22 @@ QJsonObject TReplay::Step(const QJsonValue& value) {
     if (host_.Log[i] == "NoMoveDialog") events.append(QStringLiteral("FinishNoMove"));
   }
   const QJsonArray offered = Since(host_.Offers, offers);
-  QJsonObject result{{"state", frame_.State()},
-                     {"score", frame_.Score()},
-                     {"sounds", sounds},
-                     {"events", events},
-                     {"clock_after", frame_.BonusClock},
-                     {"t_after", Hex(frame_.TimeBonus)},
-                     {"waits", Since(host_.Waits, waits)},
-                     {"highscore_offer", offered.isEmpty() ? QJsonValue() : -offered.last().toDouble()}};
+  QJsonObject result{
+      {"state", frame_.State()},
+      {"score", frame_.Score()},
+      {"sounds", sounds},
+      {"events", events},
+      {"clock_after", frame_.BonusClock},
+      {"t_after", Hex(frame_.TimeBonus)},
+      {"waits", Since(host_.Waits, waits)},
+      {"highscore_offer", offered.isEmpty() ? QJsonValue() : -offered.last().toDouble()}};
   adapter_->DescribeStep(result);
   return result;
 }
 
 }  // namespace
 
-void Fail(const QString& message) {
-  throw TReplayError(message.toStdString());
-}
+void Fail(const QString& message) { throw TReplayError(message.toStdString()); }
 
 int64_t IntValue(const QJsonValue& value, const QString& name, int64_t lo, int64_t hi) {
   const double d = value.toDouble(std::nan(""));
@@ -236,7 +237,8 @@ int64_t IntField(const QJsonObject& object, const char* key, int64_t lo, int64_t
 QJsonArray ArrayField(const QJsonObject& object, const char* key, qsizetype count) {
   const QJsonValue value = object.value(QLatin1String(key));
   if (!value.isArray() || value.toArray().size() != count) {
-    Fail(QStringLiteral("\"%1\" must be an array of %2 columns").arg(QLatin1String(key)).arg(count));
+    Fail(
+        QStringLiteral("\"%1\" must be an array of %2 columns").arg(QLatin1String(key)).arg(count));
   }
   return value.toArray();
 }
@@ -245,7 +247,9 @@ QJsonObject Run(const QByteArray& caseText) {
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(caseText, &error);
   if (error.error != QJsonParseError::NoError) {
-    Fail(QStringLiteral("not valid JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+    Fail(QStringLiteral("not valid JSON: %1 at offset %2")
+             .arg(error.errorString())
+             .arg(error.offset));
   }
   if (!document.isObject()) Fail(QStringLiteral("the case must be a JSON object"));
   const QJsonObject theCase = document.object();
@@ -263,7 +267,9 @@ QJsonObject Run(const QByteArray& caseText) {
     try {
       results.append(replay.Step(step));
     } catch (const TReplayError& e) {
-      Fail(QStringLiteral("step %1: %2").arg(results.size() + 1).arg(QString::fromStdString(e.what())));
+      Fail(QStringLiteral("step %1: %2")
+               .arg(results.size() + 1)
+               .arg(QString::fromStdString(e.what())));
     }
   }
   return {{"initial", initial}, {"steps", results}};

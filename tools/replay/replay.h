@@ -68,10 +68,13 @@ void ReadColumns(const QJsonObject& object, const char* key, int columns, int ro
     const QJsonArray cells = array[a].toArray();
     if (!array[a].isArray() || cells.size() != rows) {
       Fail(QStringLiteral("\"%1\" column %2 must be an array of %3 cells")
-               .arg(QLatin1String(key)).arg(a + 1).arg(rows));
+               .arg(QLatin1String(key))
+               .arg(a + 1)
+               .arg(rows));
     }
     for (int b = 0; b < rows; ++b) {
-      const QString name = QStringLiteral("\"%1\" column %2 row %3").arg(QLatin1String(key)).arg(a + 1).arg(b + 1);
+      const QString name =
+          QStringLiteral("\"%1\" column %2 row %3").arg(QLatin1String(key)).arg(a + 1).arg(b + 1);
       set(a, b, static_cast<int>(IntValue(cells[b], name, lo, hi)));
     }
   }

@@ -37,9 +37,9 @@ public:
   }
 
   void DescribeStep(QJsonObject& step) const override {
-    step.insert(QLatin1String("board"), WriteColumns(game_.Columns(), Rizaz::kRows, [&](int a, int b) {
-                  return game_.Cell(a + 1, b + 1);
-                }));
+    step.insert(QLatin1String("board"),
+                WriteColumns(game_.Columns(), Rizaz::kRows,
+                             [&](int a, int b) { return game_.Cell(a + 1, b + 1); }));
   }
 
 private:
