@@ -48,9 +48,9 @@ void Ruvuv::Recount() {
   CountMoves();
 }
 
-// Only an active neighbour of exactly the kind stops a pair: a dormant one,
-// stored negated, does not, although a click there is refused. That is what
-// keeps a board in play while any active object is left.
+// A neighbour of kind k blocks the pair (cell, k) whether it is active or
+// dormant, as the move itself refuses it; counting only active ones left
+// boards with nothing but refusals that never ended.
 void Ruvuv::CountMoves() {
   moves_ = 0;
   ForEachCell([&](int col, int row) {
@@ -59,7 +59,8 @@ void Ruvuv::CountMoves() {
     for (int k = 1; k <= kKinds; ++k) {
       if (k == v) continue;
       bool blocked = false;
-      ForEachNeighbour(col, row, [&](int c, int r) { blocked = blocked || board_[c][r] == k; });
+      ForEachNeighbour(col, row,
+                       [&](int c, int r) { blocked = blocked || std::abs(board_[c][r]) == k; });
       moves_ += blocked ? 0 : 1;
     }
   });
@@ -71,11 +72,11 @@ void Ruvuv::Click(int x, int y) {
     return;
   }
   if (Finished()) return;
-  const int dx = x - BoardLeft(size_);
-  const int dy = y - BoardTop(size_);
-  if (dx < 0 || dy < 0) return;
-  const int col = dx / kPitch;
-  const int row = dy / kPitch;
+  const int left = BoardLeft(size_);
+  const int top = BoardTop(size_);
+  if (x < left || y < top) return;
+  const int col = (x - left) / kPitch;
+  const int row = (y - top) / kPitch;
   if (col > size_ - 1 || row > size_ - 1) return;
   BoardClick(col, row);
 }

@@ -69,7 +69,9 @@ void TFrame::TimerTimer() {
   if (BonusClock == 0) return;
   TimeBonus = static_cast<float>(1.0 / std::sqrt(static_cast<double>(BonusClock)));
   TimeBarPaint();
-  ++BonusClock;
+  // Stopping at the largest count keeps the bonus at its smallest instead of
+  // wrapping to a negative clock and a bonus that is not a number.
+  if (BonusClock < std::numeric_limits<int32_t>::max()) ++BonusClock;
 }
 
 void TFrame::FinishDone() { Finish(msSolved, TSound::Solved, &TFrameHost::ShowDoneDialog); }

@@ -432,28 +432,24 @@ TEST_F(RuvuvTest, TheLastActiveObjectWakesEveryDormantOneColumnByColumn) {
   }
 }
 
-// Only a dormant object stands beside the last active one for each kind, so
-// every kind is refused there; the board still counts its moves and plays on.
-TEST_F(RuvuvTest, ADormantNeighbourDoesNotEndABoardItBlocks) {
+// Dormant neighbours of every other kind block the last active object as
+// surely as active ones: a click there would be refused for each kind, so the
+// move that leaves it so ends the board blocked and offers the score.
+TEST_F(RuvuvTest, DormantNeighboursOfEveryKindEndTheBoard) {
+  Start(4, {"bcd.", "e1f.", "....", "...."}, 3);
+  EXPECT_EQ(game.MoveCount(), 0);
+
   Start(4, {"bcd.", "e1f.", "....", "...4"}, 3);
+  EXPECT_GT(game.MoveCount(), 0);
   frame.TimeBonus = 1.0f;
   ClickCell(3, 3);
   EXPECT_EQ(game.ActiveCount(), 1);
   EXPECT_EQ(game.DormantCount(), 5);
-  EXPECT_EQ(game.MoveCount(), 5);
-  EXPECT_EQ(frame.State(), msPlaying);
-  EXPECT_TRUE(host.Log.empty());
-  for (int kind = 2; kind <= 6; ++kind) {
-    SCOPED_TRACE(testing::Message() << "kind " << kind);
-    game.SetSelectedKind(kind);
-    host.Samples.clear();
-    frame.Score() = 20;
-    ClickCell(1, 1);
-    EXPECT_EQ(host.Samples, std::vector<int>{8});
-    EXPECT_EQ(frame.Score(), 13);
-    EXPECT_EQ(frame.State(), msPlaying);
-  }
-  EXPECT_TRUE(host.Log.empty());
+  EXPECT_EQ(game.MoveCount(), 0);
+  EXPECT_EQ(frame.State(), msNoMoves);
+  EXPECT_EQ(frame.Score(), 20);
+  EXPECT_EQ(host.Log[1], "NoMoveDialog");
+  EXPECT_EQ(host.Offers, std::vector<int32_t>{-20});
 }
 
 TEST_F(RuvuvTest, EmptyingTheBoardEndsItSolvedAndOnlyThePaletteStillAnswers) {

@@ -91,6 +91,54 @@ TEST(ReplayCases, EveryCaseGivesItsExpectedResult) {
   }
 }
 
+QByteArray ZeruUndo(const QByteArray& stepExtra) {
+  return R"({"game": "zeru", "setup": {"rng_state": 1, "entry": "reinit", "S": 1, "K": 3},
+             "steps": [{"op": "undo")" +
+         stepExtra + "}]}";
+}
+
+// Only exactly eight hex digits are bits: anything looser would let a typo
+// pass as some other, tiny bonus.
+TEST(ReplayCases, TimeBonusBitsAreExactlyEightHexDigits) {
+  for (const char* bits : {"3f8", "+3f80000", " 3f80000", "3f80000 ", "3f80 000", "0x3f8000",
+                           "0x3f800000", "3f8000000", "3g800000", "-0000000", ""}) {
+    SCOPED_TRACE(bits);
+    const TOutcome outcome = RunTool(ZeruUndo(QByteArray(R"(, "t_bits": ")") + bits + "\""));
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_TRUE(outcome.Err.contains("\"t_bits\" must be")) << outcome.Err.toStdString();
+  }
+  for (const char* bits : {"3f800000", "3F800000", "00000000", "3e8000AB"}) {
+    SCOPED_TRACE(bits);
+    const TOutcome outcome = RunTool(ZeruUndo(QByteArray(R"(, "t_bits": ")") + bits + "\""));
+    EXPECT_EQ(outcome.Status, 0) << outcome.Err.toStdString();
+  }
+}
+
+// A huge name in the input is quoted in part, so that the error stays one
+// readable line.
+TEST(ReplayCases, ErrorLinesQuoteAtMostEightyCharactersOfTheInput) {
+  const QByteArray huge(10 * 1024 * 1024, 'k');
+  const struct {
+    const char* Name;
+    QByteArray Input;
+  } cases[] = {
+      {"step key", ZeruUndo(", \"" + huge + "\": 1")},
+      {"op", R"({"game": "zeru", "setup": {"rng_state": 1, "entry": "reinit", "S": 1, "K": 3},
+                 "steps": [{"op": ")" +
+                 huge + "\"}]}"},
+      {"game", R"({"game": ")" + huge + R"(", "setup": {}})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TOutcome outcome = RunTool(c.Input);
+    EXPECT_EQ(outcome.Status, 2);
+    EXPECT_EQ(outcome.Err.count('\n'), 1);
+    EXPECT_TRUE(outcome.Err.contains('"' + huge.left(80) + "\"..."))
+        << outcome.Err.left(300).toStdString();
+    EXPECT_LT(outcome.Err.size(), 200);
+  }
+}
+
 // Every ```json block of the format's documentation is a complete case.
 TEST(ReplayCases, EveryExampleOfTheFormatRuns) {
   QFile readme(QStringLiteral(QDRO_REPLAY_README));

@@ -1,6 +1,7 @@
 #include "replay.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -16,12 +17,19 @@ constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 // A move that has not ended after this many ticks never will.
 constexpr int kMaxTicksPerMove = 100000;
+// An error line quotes at most this much of what the case said.
+constexpr qsizetype kMaxQuoted = 80;
+
+QString Quoted(const QString& text) {
+  if (text.size() <= kMaxQuoted) return QLatin1Char('"') + text + QLatin1Char('"');
+  return QLatin1Char('"') + text.left(kMaxQuoted) + QStringLiteral("\"...");
+}
 
 // Fails on the first key of object that is not one of allowed.
 void CheckKeys(const QJsonObject& object, const QStringList& allowed, const QString& where) {
   for (auto it = object.begin(); it != object.end(); ++it) {
     if (!allowed.contains(it.key()))
-      Fail(QStringLiteral("unknown key \"%1\" in %2").arg(it.key(), where));
+      Fail(QStringLiteral("unknown key %1 in %2").arg(Quoted(it.key()), where));
   }
 }
 
@@ -41,15 +49,16 @@ QString Hex(float value) {
   return QStringLiteral("%1").arg(std::bit_cast<uint32_t>(value), 8, 16, QLatin1Char('0'));
 }
 
-// The time bonus as the frame stores it: the bits of a single-precision float.
+// The time bonus as the frame stores it: exactly eight hex digits of the bits
+// of a single-precision float, so that a typo cannot pass as a tiny bonus.
 float TimeBonusFromBits(const QJsonObject& step) {
-  QString text = StringField(step, "t_bits");
-  if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) text = text.mid(2);
-  bool ok = false;
-  const uint32_t bits = text.size() <= 8 ? text.toUInt(&ok, 16) : 0;
-  const float t = std::bit_cast<float>(bits);
-  if (!ok || !(t >= 0.0f && t <= 1.0f)) {
-    Fail(QStringLiteral("\"t_bits\" must be the hex bits of a float from 0 to 1"));
+  const QString text = StringField(step, "t_bits");
+  const bool hex = text.size() == 8 && std::all_of(text.begin(), text.end(), [](QChar c) {
+                     return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+                   });
+  const float t = hex ? std::bit_cast<float>(text.toUInt(nullptr, 16)) : -1.0f;
+  if (!(t >= 0.0f && t <= 1.0f)) {
+    Fail(QStringLiteral("\"t_bits\" must be 8 hex digits of a float from 0 to 1"));
   }
   return t;
 }
@@ -110,7 +119,7 @@ QJsonObject TReplay::Deal(const QJsonObject& setup) {
   } else if (entry == QLatin1String("reinit")) {
     adapter_->Game().Reinit();
   } else {
-    Fail(QStringLiteral("unknown entry \"%1\"").arg(entry));
+    Fail(QStringLiteral("unknown entry %1").arg(Quoted(entry)));
   }
   // What the shell does after dealing, with the case's own values.
   frame_.State() = state;
@@ -139,7 +148,7 @@ void TReplay::Apply(const QJsonObject& step) {
              op == QLatin1String("colours")) {
     CheckKeys(step, kCommon + kButton, QStringLiteral("a %1 step").arg(op));
   } else {
-    Fail(QStringLiteral("unknown op \"%1\"").arg(op));
+    Fail(QStringLiteral("unknown op %1").arg(Quoted(op)));
   }
   RunOp(op, step);
 }
@@ -256,7 +265,7 @@ QJsonObject Run(const QByteArray& caseText) {
   CheckKeys(theCase, {"game", "setup", "steps", "timing"}, QStringLiteral("the case"));
   const QString game = StringField(theCase, "game");
   const TAdapterMaker make = FindAdapter(game);
-  if (!make) Fail(QStringLiteral("no replay for game \"%1\"").arg(game));
+  if (!make) Fail(QStringLiteral("no replay for game %1").arg(Quoted(game)));
 
   TReplay replay(theCase, game, make);
   const QJsonObject initial = replay.Deal(ObjectField(theCase, "setup"));
