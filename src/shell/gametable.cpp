@@ -89,8 +89,6 @@ constexpr auto kRows = std::to_array<TGameRow>({
      .Make = kMake<Zidav>},
 });
 
-// A gap in a row would show only when that game is chosen (a null factory is
-// called at start, an empty sheet name fails to load), so the build refuses it.
 template <typename F>
 constexpr bool EveryRow(F&& holds) {
   return std::ranges::all_of(kRows, holds);
@@ -107,31 +105,12 @@ constexpr bool NoTwoRowsShare(F&& part) {
   return true;
 }
 
-constexpr bool Named(const char* text) { return text != nullptr && *text != '\0'; }
-
-constexpr bool InRange(const TSettingRow& s) {
-  return s.Name != nullptr && s.Min <= s.Default() && s.Default() <= s.Max;
-}
-
 static_assert(kRows.size() == kModeCount, "every game mode needs its row in the game table");
-static_assert(EveryRow([](const TGameRow& r) { return r.Make != nullptr; }),
-              "a game row has no factory (Make)");
-static_assert(EveryRow([](const TGameRow& r) {
-                return Named(r.Name) && Named(r.Sheet) && Named(r.Glyph);
-              }),
-              "a game row lacks its name, tile sheet or glyph");
-static_assert(EveryRow([](const TGameRow& r) {
-                return !r.SheetSize.isEmpty() && !r.RulesArea.isEmpty();
-              }),
-              "a game row lacks its sheet size or rules area");
-static_assert(EveryRow([](const TGameRow& r) { return r.Hint != TText{}; }),
-              "a game row has no hint of its own");
-static_assert(EveryRow([](const TGameRow& r) {
-                return r.Size && InRange(r.Size) && (!r.Colours || InRange(r.Colours));
-              }),
-              "a game row lacks its size setting, or a default lies outside its range");
-static_assert(EveryRow([](const TGameRow& r) { return r.HighPrefix != 0 && r.HighSizeWeight > 0; }),
-              "a game row lacks its high-score prefix or size weight");
+static_assert(EveryRow(HasItsParts),
+              "a game row lacks its factory, name, sheet, glyph, sheet size, rules area, hint or "
+              "high-score key");
+static_assert(EveryRow(SettingsInRange),
+              "a game row lacks its size setting, or a setting's default lies outside its range");
 static_assert(NoTwoRowsShare([](const TGameRow& r) { return std::string_view(r.Name); }) &&
                   NoTwoRowsShare([](const TGameRow& r) { return std::string_view(r.Sheet); }) &&
                   NoTwoRowsShare([](const TGameRow& r) { return r.Hint; }) &&

@@ -49,6 +49,25 @@ struct TGameRow {
   TGameFactory Make;
 };
 
+// What the build demands of every row (gametable.cpp). A gap would show only
+// once that game is chosen: a null factory called at start, a sheet that does
+// not load, the new-board hint on the game's button.
+constexpr bool HasText(const char* text) { return text != nullptr && *text != '\0'; }
+
+constexpr bool HasItsParts(const TGameRow& row) {
+  return row.Make != nullptr && HasText(row.Name) && HasText(row.Sheet) && HasText(row.Glyph) &&
+         !row.SheetSize.isEmpty() && !row.RulesArea.isEmpty() && row.Hint != TText{} &&
+         row.HighPrefix != 0 && row.HighSizeWeight > 0;
+}
+
+// A size setting, and every setting named, with its default within its range.
+constexpr bool SettingsInRange(const TGameRow& row) {
+  const auto fits = [](const TSettingRow& s) {
+    return HasText(s.Name) && s.Min <= s.Default() && s.Default() <= s.Max;
+  };
+  return row.Size && fits(row.Size) && (!row.Colours || fits(row.Colours));
+}
+
 extern const std::array<TGameRow, kModeCount> kGameTable;
 
 inline const TGameRow& GameRow(int mode) { return kGameTable[static_cast<size_t>(mode)]; }
