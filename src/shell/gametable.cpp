@@ -111,6 +111,14 @@ static_assert(EveryRow(HasItsParts),
               "high-score key");
 static_assert(EveryRow(SettingsInRange),
               "a game row lacks its size setting, or a setting's default lies outside its range");
+// A setting without its row would never be read, clamped or stored.
+constexpr size_t SettingsInTable() {
+  size_t count = 0;
+  for (const TGameRow& row : kRows) count += (row.Size ? 1 : 0) + (row.Colours ? 1 : 0);
+  return count;
+}
+static_assert(sizeof(TGameSettings) == sizeof(int) * SettingsInTable(),
+              "every member of TGameSettings needs its place in a game row");
 static_assert(NoTwoRowsShare([](const TGameRow& r) { return std::string_view(r.Name); }) &&
                   NoTwoRowsShare([](const TGameRow& r) { return std::string_view(r.Sheet); }) &&
                   NoTwoRowsShare([](const TGameRow& r) { return r.Hint; }) &&
