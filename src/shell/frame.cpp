@@ -34,7 +34,7 @@ uint32_t TFrame::RandomBelow(uint32_t n) {
 }
 
 void TFrame::PlayWave(TSound sound) {
-  if (host_.SoundOn()) host_.PlaySample(static_cast<int>(sound));
+  if (host_.SoundOn()) host_.PlaySample(sound);
 }
 
 void TFrame::BusyDelay(uint32_t ms) { host_.Wait(ms); }

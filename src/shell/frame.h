@@ -11,8 +11,10 @@
 
 namespace qdro {
 
-enum TGameMode : uint8_t { gmDevazo = 0, gmZeru = 1, gmRuvuv = 2, gmZidav = 3 };
-constexpr int kModeCount = 4;
+// A new game takes the next value before gmCount; the game table must then
+// have its row, or the build stops.
+enum TGameMode : uint8_t { gmDevazo = 0, gmZeru = 1, gmRuvuv = 2, gmZidav = 3, gmCount };
+constexpr int kModeCount = gmCount;
 
 enum TModeState : uint8_t {
   msFresh = 0,     // dealt, nothing played yet
@@ -22,19 +24,27 @@ enum TModeState : uint8_t {
   msNoMoves = 4,
 };
 
-// The board settings of the four games, as the settings store keeps them.
+// The board settings of the games, as the settings store keeps them. These are
+// their defaults; names and ranges are in the game table.
 struct TGameSettings {
-  int tmode = 2;   // DEVAZO size 1..3
-  int gmode = 2;   // ZERU size 1..4
-  int gcmode = 3;  // ZERU colour count 2..5
-  int imode = 6;   // RUVUV size 4..7
-  int smode = 5;   // ZIDAV size 4..8
+  int tmode = 2;   // DEVAZO size
+  int gmode = 2;   // ZERU size
+  int gcmode = 3;  // ZERU colour count
+  int imode = 6;   // RUVUV size
+  int smode = 5;   // ZIDAV size
 };
 
 constexpr int kBoardWidth = 500;
 constexpr int kBoardHeight = 333;
 
-// The frame shared by the four games: per-game progress, the one random
+// Whatever the number of games, none has a board at the start of a run.
+constexpr std::array<uint8_t, kModeCount> NoneDealt() {
+  std::array<uint8_t, kModeCount> states{};
+  states.fill(msNotDealt);
+  return states;
+}
+
+// The frame shared by the games: per-game progress, the one random
 // generator, the surfaces they draw on and the services they call. It knows
 // no game's rules; the games read and write its items directly.
 class TFrame {
@@ -42,7 +52,7 @@ public:
   explicit TFrame(TFrameHost& host);
 
   uint8_t CurrentMode = gmDevazo;
-  std::array<uint8_t, kModeCount> ModeState{msNotDealt, msNotDealt, msNotDealt, msNotDealt};
+  std::array<uint8_t, kModeCount> ModeState = NoneDealt();
   std::array<int32_t, kModeCount> ModeScore{};
   std::array<uint32_t, kModeCount> ModeSeed{};
   int32_t BonusClock = 0;  // half-second steps since the last scoring move; 0 = stopped

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "shell/sounds.h"
+
 namespace qdro {
 
 // What the shared frame needs from the window around it. The main window
@@ -12,8 +14,8 @@ public:
 
   // Whether the sound button is down.
   virtual bool SoundOn() const = 0;
-  // Starts built-in sample n (1..18) without waiting for it.
-  virtual void PlaySample(int n) = 0;
+  // Starts the built-in sample without waiting for it.
+  virtual void PlaySample(TSound sound) = 0;
   // Shows what has been drawn so far, then blocks for more than ms milliseconds
   // without handling any input or timer event.
   virtual void Wait(uint32_t ms) = 0;

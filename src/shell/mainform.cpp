@@ -317,9 +317,7 @@ void TMainForm::RefreshBoxes() {
 
 bool TMainForm::SoundOn() const { return soundbtn->isChecked(); }
 
-void TMainForm::PlaySample(int n) {
-  if (n >= 1 && n <= kSampleCount) waveOut_.Play(static_cast<std::size_t>(n - 1));
-}
+void TMainForm::PlaySample(TSound sound) { waveOut_.Play(static_cast<std::size_t>(sound) - 1); }
 
 void TMainForm::Wait(uint32_t ms) {
   box->repaint();

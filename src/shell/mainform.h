@@ -82,7 +82,7 @@ public:
 
   // The frame's host.
   bool SoundOn() const override;
-  void PlaySample(int n) override;
+  void PlaySample(TSound sound) override;
   void Wait(uint32_t ms) override;
   void SetTimerEnabled(bool on) override;
   void ShowDoneDialog() override;

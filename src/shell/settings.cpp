@@ -32,10 +32,10 @@ void ForEachBoardSetting(F&& f) {
 TShellSettings ReadSettings(const TSettingsStore& store) {
   TShellSettings s;
   s.Language = store.ReadInteger(kCommon, QStringLiteral("tongue"), -1);
-  // Only four games exist; a mode written by anything else would index past them.
-  s.Mode = readClamped(store, "mode", gmDevazo, gmDevazo, gmZidav);
+  // A mode written by anything else would index past the games.
+  s.Mode = readClamped(store, "mode", gmDevazo, gmDevazo, kModeCount - 1);
   ForEachBoardSetting([&](const TSettingRow& r) {
-    s.Games.*r.Value = readClamped(store, r.Name, r.Default, r.Min, r.Max);
+    s.Games.*r.Value = readClamped(store, r.Name, r.Default(), r.Min, r.Max);
   });
   s.Sound = store.ReadBool(kCommon, QStringLiteral("sound"), true);
   s.Music = store.ReadBool(kCommon, QStringLiteral("music"), true);

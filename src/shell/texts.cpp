@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/frame.h"
+
 namespace qdro {
 
 namespace {
@@ -11,7 +13,7 @@ struct TPair {
   const char* English;
 };
 
-constexpr std::array<TPair, 20> kTexts{{
+constexpr auto kTexts = std::to_array<TPair>({
     {"Ich fang neu an.", "I start again."},
     {"Größer oder kleiner?", "Bigger or smaller?"},
     {"Hoppala", "Oops"},
@@ -33,9 +35,12 @@ constexpr std::array<TPair, 20> kTexts{{
     {"Wer hat diese Spiele nur verbrochen?", "Who's the WOBBLIX GAMES inventor?"},
     {"Hurra, es gibt noch mehr Wobblix Games.", "Hurrah, there are more WOBBLIX GAMES."},
     {"Quadrillo V1.2", "Quadrillo V1.2"},
-}};
+});
+static_assert(kTexts.size() == static_cast<size_t>(TText::Caption) + 1,
+              "every text needs its German and English pair, in the order of TText");
 
-constexpr std::array<TPair, 4> kRules{{
+// In mode order.
+constexpr auto kRules = std::to_array<TPair>({
     {"Bewege den DEVAZO. Sammle soviele Pillen du\nerreichen kannst. Doch merke: Ohne Pillen\nauf "
      "deinem Weg kannst du nicht ziehen.",
      "Move the DEVAZO. Collect as many pills as you can grab.\nBut mind: Without pills on your "
@@ -52,7 +57,8 @@ constexpr std::array<TPair, 4> kRules{{
      "oder lassen sich nicht schieben.",
      "Move one plate above another one. Same colors will disappear.\nDifferent ones will change "
      "their color or it won't work."},
-}};
+});
+static_assert(kRules.size() == kModeCount, "every game needs its rules, in mode order");
 
 QString pick(const TPair& pair, int language) {
   return QString::fromUtf8(language == 1 ? pair.German : pair.English);

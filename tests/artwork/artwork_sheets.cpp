@@ -6,8 +6,10 @@
 #include <QRect>
 
 #include <map>
+#include <string>
 
 #include "colourcheck.h"
+#include "shell/gametable.h"
 
 namespace {
 
@@ -29,28 +31,21 @@ int bmpBitsPerPixel(const char* name) {
   return static_cast<unsigned char>(head[28]) | static_cast<unsigned char>(head[29]) << 8;
 }
 
-struct SheetSize {
-  const char* name;
-  int minWidth;
-  int minHeight;
-};
+QImage sheetOf(qdro::TGameMode mode) { return loadSheet(qdro::GameRow(mode).Sheet); }
 
-class SheetFiles : public ::testing::TestWithParam<SheetSize> {};
+class SheetFiles : public ::testing::TestWithParam<qdro::TGameRow> {};
 
 TEST_P(SheetFiles, AreTwentyFourBitBitmapsLargeEnoughForEveryRegion) {
-  const SheetSize s = GetParam();
-  EXPECT_EQ(bmpBitsPerPixel(s.name), 24);
-  const QImage img = loadSheet(s.name);
-  ASSERT_FALSE(img.isNull()) << s.name;
-  EXPECT_GE(img.width(), s.minWidth);
-  EXPECT_GE(img.height(), s.minHeight);
+  const qdro::TGameRow& row = GetParam();
+  EXPECT_EQ(bmpBitsPerPixel(row.Sheet), 24);
+  const QImage img = loadSheet(row.Sheet);
+  ASSERT_FALSE(img.isNull()) << row.Sheet;
+  EXPECT_GE(img.width(), row.SheetSize.width());
+  EXPECT_GE(img.height(), row.SheetSize.height());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllGames, SheetFiles,
-                         ::testing::Values(SheetSize{"b1.bmp", 512, 429},
-                                           SheetSize{"b2.bmp", 916, 333},
-                                           SheetSize{"b3.bmp", 1014, 334},
-                                           SheetSize{"b4.bmp", 535, 333}));
+INSTANTIATE_TEST_SUITE_P(EveryGame, SheetFiles, ::testing::ValuesIn(qdro::kGameTable),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Black in the picture wherever the mask is white, and a mask of pure black and white:
 // then AND with the mask and OR with the picture leaves the cell untouched outside.
@@ -74,7 +69,7 @@ void expectComplementary(const QImage& sheet, QRect picture, QRect mask) {
 }
 
 TEST(DevazoSheet, EveryRollingFrameAndItsMaskAreComplementary) {
-  const QImage sheet = loadSheet("b1.bmp");
+  const QImage sheet = sheetOf(qdro::gmDevazo);
   for (int g = 0; g < 16; ++g) {
     SCOPED_TRACE(g);
     expectComplementary(sheet, QRect(32 * g, 365, 32, 32), QRect(32 * g, 397, 32, 32));
@@ -82,7 +77,7 @@ TEST(DevazoSheet, EveryRollingFrameAndItsMaskAreComplementary) {
 }
 
 TEST(DevazoSheet, CellTilesDifferByPillCountAndByEmptied) {
-  const QImage sheet = loadSheet("b1.bmp");
+  const QImage sheet = sheetOf(qdro::gmDevazo);
   std::vector<QImage> tiles;
   for (int k : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) {
     tiles.push_back(sheet.copy(32 * k, 333, 32, 32));
@@ -95,13 +90,13 @@ TEST(DevazoSheet, CellTilesDifferByPillCountAndByEmptied) {
 }
 
 TEST(ZeruSheet, EmptyWellIsTheBackgroundShiftedOverTheLargestWell) {
-  const QImage sheet = loadSheet("b2.bmp");
+  const QImage sheet = sheetOf(qdro::gmZeru);
   const QRect well(26, 23, 12 * 32, 9 * 32);
   EXPECT_EQ(sheet.copy(well), sheet.copy(well.translated(482, -17)));
 }
 
 TEST(ZeruSheet, BricksAndColourTilesAreAllDifferent) {
-  const QImage sheet = loadSheet("b2.bmp");
+  const QImage sheet = sheetOf(qdro::gmZeru);
   std::vector<QImage> tiles;
   for (int i = 0; i < 13; ++i) {
     tiles.push_back(sheet.copy(500 + 32 * i, 300, 32, 32));
@@ -129,7 +124,7 @@ QRgb commonestColour(const QImage& img, QRect r) {
 // kind of dichromacy: colour-blind players tell the bricks apart by both.
 TEST(ZeruSheet, BrickSymbolsContrastAndBricksDifferInLightness) {
   using namespace qdro::colourcheck;
-  const QImage sheet = loadSheet("b2.bmp");
+  const QImage sheet = sheetOf(qdro::gmZeru);
   for (TVision v : kVisions) {
     SCOPED_TRACE(Name(v));
     std::array<double, 9> lightness{};
@@ -154,7 +149,7 @@ TEST(ZeruSheet, BrickSymbolsContrastAndBricksDifferInLightness) {
 // The colour-count tiles show the count in the tile's own hue only: the
 // board's colours are dealt at random, so no other colour may appear there.
 TEST(ZeruSheet, ColourTilesHoldNoBrickColours) {
-  const QImage sheet = loadSheet("b2.bmp");
+  const QImage sheet = sheetOf(qdro::gmZeru);
   for (int k = 2; k <= 5; ++k) {
     const QImage tile = sheet.copy(788 + 32 * (k - 2), 300, 32, 32);
     const int tileHue = QColor(tile.pixel(16, 5)).hsvHue();
@@ -171,7 +166,7 @@ TEST(ZeruSheet, ColourTilesHoldNoBrickColours) {
 }
 
 TEST(RuvuvSheet, ObjectImagesAndMasksAreComplementary) {
-  const QImage sheet = loadSheet("b3.bmp");
+  const QImage sheet = sheetOf(qdro::gmRuvuv);
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE(k);
     expectComplementary(sheet, QRect(600, 40 * (k - 1), 40, 40), QRect(640, 40 * (k - 1), 40, 40));
@@ -179,7 +174,7 @@ TEST(RuvuvSheet, ObjectImagesAndMasksAreComplementary) {
 }
 
 TEST(RuvuvSheet, DormantOverlayDimsWithoutHidingTheObject) {
-  const QImage sheet = loadSheet("b3.bmp");
+  const QImage sheet = sheetOf(qdro::gmRuvuv);
   int black = 0;
   for (int y = 240; y < 280; ++y) {
     for (int x = 640; x < 680; ++x) {
@@ -193,7 +188,7 @@ TEST(RuvuvSheet, DormantOverlayDimsWithoutHidingTheObject) {
 }
 
 TEST(RuvuvSheet, SelectedPaletteButtonsDifferFromPlainOnes) {
-  const QImage sheet = loadSheet("b3.bmp");
+  const QImage sheet = sheetOf(qdro::gmRuvuv);
   for (int col = 0; col < 2; ++col) {
     for (int row = 0; row < 3; ++row) {
       const QRect plain(503 + 49 * col, 55 * row, 48, 48);
@@ -203,7 +198,7 @@ TEST(RuvuvSheet, SelectedPaletteButtonsDifferFromPlainOnes) {
 }
 
 TEST(ZidavSheet, SevenDifferentPlates) {
-  const QImage sheet = loadSheet("b4.bmp");
+  const QImage sheet = sheetOf(qdro::gmZidav);
   for (int i = 0; i < 7; ++i) {
     for (int j = i + 1; j < 7; ++j) {
       EXPECT_NE(sheet.copy(500, 35 * i, 35, 35), sheet.copy(500, 35 * j, 35, 35));

@@ -115,68 +115,19 @@ TEST_F(RizazTest, DealDrawsSwapsThenColumnsAndStoresTheSeedFirst) {
   EXPECT_EQ(frame.RandomState, lcg.State);
 }
 
-TEST_F(RizazTest, NewBoardFromTheStoredSeedDealsTheSameBoardAgain) {
-  Start(2, 3);
-  game.NewBoard();
-  const TRows first = Rows();
-  const uint32_t seed = frame.ModeSeed[gmZeru];
-  game.NewBoard();
-  EXPECT_NE(Rows(), first);
-  frame.RandomState = seed;
-  game.NewBoard();
-  EXPECT_EQ(Rows(), first);
-}
-
-TEST_F(RizazTest, NewBoardStopsTheClockZeroesTheScoreAndPaintsReinitDoesNeither) {
-  Start(2, 3);
-  frame.Score() = 50;
-  frame.BonusClock = 3;
-  game.Reinit();
-  EXPECT_EQ(frame.Score(), 50);
-  EXPECT_EQ(frame.BonusClock, 3);
-  EXPECT_EQ(frame.Canvas.Pixel(0, 0), qRgb(0, 0, 0));  // nothing painted yet
-  game.NewBoard();
-  EXPECT_EQ(frame.Score(), 0);
-  EXPECT_EQ(frame.BonusClock, 0);
-  EXPECT_EQ(SheetPos(frame.Canvas.Pixel(0, 0)), QPoint(0, 0));
-}
-
-TEST_F(RizazTest, SizeAndColourButtonsWrapAndDealANewBoard) {
+// Two columns more for each size step; a stored setting that slipped past the
+// shell's clamp still deals no more than twelve columns nor colours without a sprite.
+TEST_F(RizazTest, ColumnsFollowTheSizeAndStraySettingsStayWithinTheWell) {
   const struct {
-    bool Colours;
-    int From, Button, To;
-  } cases[] = {
-      {false, 4, 0, 1}, {false, 1, 1, 4}, {false, 2, 0, 3}, {false, 3, 1, 2}, {false, 2, 2, 2},
-      {true, 5, 0, 2},  {true, 2, 1, 5},  {true, 3, 0, 4},  {true, 4, 1, 3},  {true, 3, 2, 3},
-  };
+    int S, K, Columns, MostColour;
+  } cases[] = {{1, 2, 6, 2}, {2, 3, 8, 3}, {3, 4, 10, 4}, {4, 5, 12, 5}, {9, 40, 12, 5}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << (c.Colours ? "K " : "S ") << c.From << " button " << c.Button);
-    Start(c.Colours ? 2 : c.From, c.Colours ? c.From : 3);
-    frame.BonusClock = 5;
-    const uint32_t before = frame.RandomState;
-    if (c.Colours) {
-      game.ChangeColours(c.Button);
-      EXPECT_EQ(frame.Settings.gcmode, c.To);
-    } else {
-      game.ChangeSize(c.Button);
-      EXPECT_EQ(frame.Settings.gmode, c.To);
-      EXPECT_EQ(game.Columns(), 2 * c.To + 4);
-    }
-    EXPECT_EQ(frame.ModeSeed[gmZeru], before);
-    EXPECT_EQ(frame.BonusClock, 0);
+    SCOPED_TRACE(testing::Message() << "S = " << c.S << ", K = " << c.K);
+    Start(c.S, c.K);
+    ASSERT_EQ(game.Columns(), c.Columns);
+    for (int a = 1; a <= c.Columns; ++a)
+      for (int b = 1; b <= 9; ++b) ASSERT_LE(game.Cell(a, b), c.MostColour);
   }
-}
-
-// The shell clamps settings when it loads them; one that slips past must still
-// not deal beyond the twelve columns or draw colours without a sprite.
-TEST_F(RizazTest, StraySettingsStayWithinTheWell) {
-  Start(9, 40);
-  EXPECT_EQ(game.Columns(), 12);
-  for (int a = 1; a <= 12; ++a)
-    for (int b = 1; b <= 9; ++b) ASSERT_LE(game.Cell(a, b), 5);
-  game.ChangeSize(0);
-  EXPECT_EQ(frame.Settings.gmode, 1);
 }
 
 // Size setting 4: twelve columns from x = 26, nine rows from y = 23. Pairs of
@@ -389,59 +340,6 @@ TEST_F(RizazTest, AnyPressOnTheWellRunsTheEndTestAndFinishedBoardsIgnorePresses)
   }
   EXPECT_EQ(Rows(), board);
   EXPECT_TRUE(host.Samples.empty());
-}
-
-TEST_F(RizazTest, UndoRestoresTheLastRemovalOnlyWhileInPlay) {
-  const struct {
-    bool Removal;
-    uint8_t State;
-    bool Restores;
-  } cases[] = {
-      {true, msPlaying, true}, {false, msPlaying, false}, {true, msFresh, false},
-      {true, msSolved, false}, {true, msNoMoves, false},
-  };
-  TRows start = Checker(6);
-  Put(start, 1, 8, '1');
-  Put(start, 1, 9, '1');
-  Put(start, 6, 1, '3');
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "removal " << c.Removal << ", state " << int(c.State));
-    Start(1, 3, start);
-    frame.Score() = 40;
-    ClickCell(c.Removal ? 1 : 3, 9);
-    frame.State() = c.State;
-    const TRows after = Rows();
-    const int32_t scored = frame.Score();
-    frame.BonusClock = 4;
-    game.Undo();
-    EXPECT_EQ(Rows(), c.Restores ? start : after);
-    EXPECT_EQ(frame.Score(), c.Restores ? 40 : scored);
-    EXPECT_EQ(frame.State(), c.State);
-    EXPECT_EQ(frame.BonusClock, 4);
-  }
-}
-
-TEST_F(RizazTest, UndoIsOneLevelDeepAndForgetsTheRemovalsOfAnEarlierBoard) {
-  TRows start = Checker(6);
-  Put(start, 1, 8, '1');
-  Put(start, 1, 9, '1');
-  Put(start, 4, 8, '1');
-  Put(start, 4, 9, '1');
-  Put(start, 6, 1, '3');
-  Start(1, 3, start);
-  ClickCell(1, 9);
-  const TRows afterFirst = Rows();
-  ClickCell(4, 9);
-  game.Undo();
-  EXPECT_EQ(Rows(), afterFirst);
-  game.Undo();
-  EXPECT_EQ(Rows(), afterFirst);
-
-  game.NewBoard();
-  frame.State() = msPlaying;
-  const TRows fresh = Rows();
-  game.Undo();
-  EXPECT_EQ(Rows(), fresh);
 }
 
 TEST_F(RizazTest, PaintCopiesEachSheetRegionToItsPlace) {

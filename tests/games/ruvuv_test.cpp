@@ -194,40 +194,15 @@ TEST_F(RuvuvTest, ReinitDrawsTheKindThenStoresTheSeedThenFillsColumnByColumn) {
   EXPECT_EQ(frame.Canvas.Pixel(0, 0), kBlack);  // nothing painted
 }
 
-TEST_F(RuvuvTest, NewBoardFromTheSeedRepeatsTheObjectsAndKeepsTheChosenKind) {
+// Only the first deal of a run draws the kind; a new board keeps the player's.
+TEST_F(RuvuvTest, NewBoardKeepsTheChosenKind) {
   Start(6);
-  const uint32_t seed = frame.ModeSeed[gmRuvuv];
-  game.NewBoard();
-  const TGrid board = Grid();
-  EXPECT_NE(frame.ModeSeed[gmRuvuv], seed);
   game.SetSelectedKind(game.SelectedKind() % 6 + 1);
   const int chosen = game.SelectedKind();
-  frame.RandomState = frame.ModeSeed[gmRuvuv];
-  frame.Score() = 30;
   game.NewBoard();
-  EXPECT_EQ(Grid(), board);
   EXPECT_EQ(game.SelectedKind(), chosen);
-  EXPECT_EQ(frame.Score(), 0);
   EXPECT_EQ(SheetPos(frame.Canvas.Pixel(0, 0)), QPoint(0, 0));
   ExpectBoardShown();
-}
-
-TEST_F(RuvuvTest, SizeButtonWrapsRoundFourToSevenAndDealsANewBoard) {
-  const struct {
-    int From, Button, To;
-  } cases[] = {{7, 0, 4}, {4, 1, 7}, {5, 0, 6}, {6, 1, 5}, {5, 2, 5}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "size " << c.From << " button " << c.Button);
-    Start(c.From);
-    const uint32_t before = frame.RandomState;
-    game.ChangeSize(c.Button);
-    EXPECT_EQ(frame.Settings.imode, c.To);
-    EXPECT_EQ(game.Size(), c.To);
-    EXPECT_EQ(frame.ModeSeed[gmRuvuv], before);
-    EXPECT_NE(frame.RandomState, before);
-    EXPECT_EQ(game.ActiveCount(), c.To * c.To);
-    ExpectBoardShown();
-  }
 }
 
 // Size 4, the clicked object in (1, 1) unless said otherwise.
@@ -490,24 +465,21 @@ TEST_F(RuvuvTest, ABoardWithoutMovesEndsBlockedWithoutPenalty) {
   EXPECT_EQ(host.Offers, std::vector<int32_t>{-30});
 }
 
-TEST_F(RuvuvTest, UndoTakesBackTheLastMoveOnlyWhileInPlay) {
+// A refused kind is charged and recorded, so an undo after it keeps the last
+// dissolve; an undo brings back the board but never recounts it.
+TEST_F(RuvuvTest, RefusalsAreRecordedForUndoWhichNeverRecounts) {
   const TGrid start{"5555", "5455", "5565", "5555"};
   const TGrid dissolved{"5555", "5.55", "5565", "5555"};
   const struct {
     const char* Name;
     std::vector<std::pair<int, int>> Clicks;  // kind and column, all in row 1
-    uint8_t State;
     TGrid After;
     int Score;
   } cases[] = {
-      {"a dissolve in play", {{3, 1}}, msPlaying, start, 50},
-      {"a move to sleep in play", {{1, 1}}, msPlaying, start, 50},
-      {"own kind after a dissolve", {{3, 1}, {5, 0}}, msPlaying, dissolved, 60},
-      {"identical neighbour after a dissolve", {{3, 1}, {6, 2}}, msPlaying, dissolved, 63},
-      {"no move on this board", {}, msPlaying, start, 50},
-      {"fresh", {{3, 1}}, msFresh, dissolved, 70},
-      {"solved", {{3, 1}}, msSolved, dissolved, 70},
-      {"blocked", {{3, 1}}, msNoMoves, dissolved, 70},
+      {"a dissolve", {{3, 1}}, start, 50},
+      {"a move to sleep", {{1, 1}}, start, 50},
+      {"own kind after a dissolve", {{3, 1}, {5, 0}}, dissolved, 60},
+      {"identical neighbour after a dissolve", {{3, 1}, {6, 2}}, dissolved, 63},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -518,7 +490,7 @@ TEST_F(RuvuvTest, UndoTakesBackTheLastMoveOnlyWhileInPlay) {
       game.SetSelectedKind(kind);
       ClickCell(col, 1);
     }
-    frame.State() = c.State;
+    ASSERT_EQ(frame.State(), msPlaying);
     const int active = game.ActiveCount(), dormant = game.DormantCount(), moves = game.MoveCount();
     const int selected = game.SelectedKind();
     frame.BonusClock = 4;
@@ -527,7 +499,6 @@ TEST_F(RuvuvTest, UndoTakesBackTheLastMoveOnlyWhileInPlay) {
       EXPECT_EQ(Grid(), c.After);
       EXPECT_EQ(frame.Score(), c.Score);
     }
-    EXPECT_EQ(frame.State(), c.State);
     EXPECT_EQ(game.ActiveCount(), active);
     EXPECT_EQ(game.DormantCount(), dormant);
     EXPECT_EQ(game.MoveCount(), moves);

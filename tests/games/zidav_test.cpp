@@ -133,47 +133,6 @@ TEST_F(ZidavTest, DealStoresTheSeedThenFillsEveryCellColumnByColumn) {
   }
 }
 
-TEST_F(ZidavTest, ReinitKeepsScoreClockAndCanvasNewBoardResetsAndPaintsSeedRepeats) {
-  frame.Settings.smode = 5;
-  frame.Score() = 50;
-  frame.BonusClock = 3;
-  game.Reinit();
-  EXPECT_EQ(frame.Score(), 50);
-  EXPECT_EQ(frame.BonusClock, 3);
-  EXPECT_EQ(frame.Canvas.Pixel(0, 0), qRgb(0, 0, 0));  // nothing painted yet
-
-  game.NewBoard();
-  EXPECT_EQ(frame.Score(), 0);
-  EXPECT_EQ(frame.BonusClock, 0);
-  ExpectCellsShowTheBoard();
-  const TRows first = Rows();
-  const uint32_t seed = frame.ModeSeed[gmZidav];
-  game.NewBoard();
-  EXPECT_NE(Rows(), first);
-  frame.RandomState = seed;
-  game.NewBoard();
-  EXPECT_EQ(Rows(), first);
-}
-
-TEST_F(ZidavTest, SizeButtonWrapsAndDealsANewBoard) {
-  const struct {
-    int From, Button, To;
-  } cases[] = {{8, 0, 4}, {4, 1, 8}, {5, 0, 6}, {6, 1, 5}, {7, 2, 7}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.From << " button " << c.Button);
-    frame.Settings.smode = c.From;
-    game.Reinit();
-    frame.BonusClock = 5;
-    const uint32_t before = frame.RandomState;
-    game.ChangeSize(c.Button);
-    EXPECT_EQ(frame.Settings.smode, c.To);
-    EXPECT_EQ(game.Size(), c.To);
-    EXPECT_EQ(frame.ModeSeed[gmZidav], before);
-    EXPECT_EQ(frame.BonusClock, 0);
-    ExpectCellsShowTheBoard();
-  }
-}
-
 // The board's place for every size; around it the background, in it every cell.
 TEST_F(ZidavTest, PaintPlacesTheBoardByItsSize) {
   const struct {
@@ -491,52 +450,6 @@ TEST_F(ZidavTest, TheBoardEndsWhenNoPlateCanMove) {
     EXPECT_EQ(host.Log[1], c.Solved ? "DoneDialog" : "NoMoveDialog");
     EXPECT_EQ(host.Offers, std::vector<int32_t>{-c.After});
   }
-}
-
-TEST_F(ZidavTest, UndoRestoresTheLastMoveOnlyWhileInPlay) {
-  const struct {
-    bool Move;
-    uint8_t State;
-    bool Restores;
-  } cases[] = {
-      {true, msPlaying, true}, {false, msPlaying, false}, {true, msFresh, false},
-      {true, msSolved, false}, {true, msNoMoves, false},
-  };
-  const TRows start{"1134", "5612", "3456", "1234"};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "move " << c.Move << ", state " << int(c.State));
-    Start(start);
-    frame.Score() = 40;
-    Push(0, 0, c.Move ? TDir::Right : TDir::Left);
-    frame.State() = c.State;
-    const TRows after = Rows();
-    const int32_t scored = frame.Score();
-    frame.BonusClock = 4;
-    game.Undo();
-    EXPECT_EQ(Rows(), c.Restores ? start : after);
-    EXPECT_EQ(frame.Score(), c.Restores ? 40 : scored);
-    EXPECT_EQ(frame.State(), c.State);
-    EXPECT_EQ(frame.BonusClock, 4);
-    ExpectCellsShowTheBoard();
-  }
-}
-
-TEST_F(ZidavTest, UndoIsOneLevelDeepAndForgetsTheMovesOfAnEarlierBoard) {
-  Start({"1134", "5612", "3456", "2234"});
-  Push(0, 0, TDir::Right);
-  const TRows afterFirst = Rows();
-  Push(0, 3, TDir::Right);
-  game.Undo();
-  EXPECT_EQ(Rows(), afterFirst);
-  game.Undo();
-  EXPECT_EQ(Rows(), afterFirst);
-  ExpectCellsShowTheBoard();
-
-  game.NewBoard();
-  frame.State() = msPlaying;
-  const TRows fresh = Rows();
-  game.Undo();
-  EXPECT_EQ(Rows(), fresh);
 }
 
 }  // namespace

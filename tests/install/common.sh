@@ -13,8 +13,9 @@ expected_files() {
     for size in 16 32 48 64 128 256 512; do
       echo "share/icons/hicolor/${size}x${size}/apps/quadrillo.png"
     done
-    for f in b1.bmp b2.bmp b3.bmp b4.bmp 01-morning-marimba.mid 02-evening-piano.mid \
-             03-garden-waltz.mid; do
+    # The sheets are the game table's; ctest names the program that lists them.
+    for f in $("${QDRO_SHEET_NAMES:?}") \
+             01-morning-marimba.mid 02-evening-piano.mid 03-garden-waltz.mid; do
       echo "share/quadrillo/$f"
     done
     [ -f "$build/bin/qdro.chm" ] && echo share/quadrillo/qdro.chm

@@ -22,7 +22,7 @@ public:
   std::function<void(uint32_t)> OnWait;  // runs at every wait, e.g. to look at the canvas
 
   bool SoundOn() const override { return Sound; }
-  void PlaySample(int n) override { Samples.push_back(n); }
+  void PlaySample(TSound sound) override { Samples.push_back(static_cast<int>(sound)); }
   void Wait(uint32_t ms) override {
     Waits.push_back(ms);
     if (OnWait) OnWait(ms);

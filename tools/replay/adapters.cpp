@@ -1,6 +1,9 @@
-// The games the replay tool plays, by their names in the game table: a new game
-// adds its adapter file and a row here.
+// The games the replay tool plays, in mode order: a new game adds its adapter
+// file and a row here, and the build stops until it has.
+#include <array>
+
 #include "replay.h"
+#include "shell/gametable.h"
 
 namespace qdro::replay {
 
@@ -11,25 +14,19 @@ std::unique_ptr<TAdapter> MakeZidavAdapter(TFrame& frame);
 
 namespace {
 
-struct TAdapterRow {
-  const char* Game;
-  TAdapterMaker Make;
-};
-
-const TAdapterRow kAdapters[] = {
-    {"devazo", &MakeDevazoAdapter},
-    {"zeru", &MakeZeruAdapter},
-    {"ruvuv", &MakeRuvuvAdapter},
-    {"zidav", &MakeZidavAdapter},
-};
+constexpr auto kAdapters = std::to_array<TAdapterMaker>({
+    &MakeDevazoAdapter,
+    &MakeZeruAdapter,
+    &MakeRuvuvAdapter,
+    &MakeZidavAdapter,
+});
+static_assert(kAdapters.size() == kModeCount, "every game needs its replay adapter, in mode order");
 
 }  // namespace
 
 TAdapterMaker FindAdapter(const QString& game) {
-  for (const TAdapterRow& row : kAdapters) {
-    if (game == QLatin1String(row.Game)) return row.Make;
-  }
-  return nullptr;
+  const int mode = ModeNamed(game);
+  return mode < 0 ? nullptr : kAdapters[static_cast<size_t>(mode)];
 }
 
 }  // namespace qdro::replay

@@ -11,7 +11,7 @@ constexpr int kMaxPills = devazo_sheet::kMaxPills;
 
 QJsonArray Pair(int a, int b) { return QJsonArray{a, b}; }
 
-// Setup: "S" (size 1..3), and optionally "g" (the animation frame 0..15),
+// Setup: "S" (the size setting), and optionally "g" (the animation frame 0..15),
 // "field" (columns of cells, each top row first: 1..5 pills, -1..-5 emptied)
 // and "pos" ([column, row]) laid after the deal. Results: "field" and "pos",
 // and for every step the roll: "moving", "dir", "target", "g" and "o".
@@ -24,7 +24,7 @@ public:
   QStringList SetupKeys() const override { return {"S", "g", "field", "pos"}; }
 
   void ApplySettings(const QJsonObject& setup, TGameSettings& settings) const override {
-    settings.tmode = static_cast<int>(IntField(setup, "S", 1, 3));
+    ReadSetting(setup, "S", GameRow(gmDevazo).Size, settings);
   }
 
   void LoadPosition(const QJsonObject& setup) override {

@@ -243,6 +243,11 @@ int64_t IntField(const QJsonObject& object, const char* key, int64_t lo, int64_t
   return IntValue(value, QStringLiteral("\"%1\"").arg(QLatin1String(key)), lo, hi);
 }
 
+void ReadSetting(const QJsonObject& setup, const char* key, const TSettingRow& setting,
+                 TGameSettings& settings) {
+  settings.*setting.Value = static_cast<int>(IntField(setup, key, setting.Min, setting.Max));
+}
+
 QJsonArray ArrayField(const QJsonObject& object, const char* key, qsizetype count) {
   const QJsonValue value = object.value(QLatin1String(key));
   if (!value.isArray() || value.toArray().size() != count) {

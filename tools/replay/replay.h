@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "shell/frame.h"
+#include "shell/gametable.h"
 
 namespace qdro::replay {
 
@@ -55,6 +56,11 @@ int64_t IntValue(const QJsonValue& value, const QString& name, int64_t lo, int64
 // unless a fallback is given.
 int64_t IntField(const QJsonObject& object, const char* key, int64_t lo, int64_t hi,
                  std::optional<int64_t> fallback = std::nullopt);
+
+// Reads a board setting from the setup into settings, within the range its
+// game's row gives it.
+void ReadSetting(const QJsonObject& setup, const char* key, const TSettingRow& setting,
+                 TGameSettings& settings);
 
 // An array field of exactly count entries, or an error naming it.
 QJsonArray ArrayField(const QJsonObject& object, const char* key, qsizetype count);

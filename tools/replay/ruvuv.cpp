@@ -7,7 +7,7 @@ std::unique_ptr<TAdapter> MakeRuvuvAdapter(TFrame& frame);
 
 namespace {
 
-// Setup: "size" (4..7), an optional "selected" kind (1..6) and an optional
+// Setup: "size" (the size setting), an optional "selected" kind (1..6) and an optional
 // "board" (columns of -6..6) laid after the deal; a laid board is counted as a
 // move would count it. Results: "board", "selected", and "active", "dormant"
 // and "move_count" as the game holds them (an undo does not recount).
@@ -20,7 +20,7 @@ public:
   QStringList SetupKeys() const override { return {"size", "selected", "board"}; }
 
   void ApplySettings(const QJsonObject& setup, TGameSettings& settings) const override {
-    settings.imode = static_cast<int>(IntField(setup, "size", 4, 7));
+    ReadSetting(setup, "size", GameRow(gmRuvuv).Size, settings);
   }
 
   void LoadPosition(const QJsonObject& setup) override {

@@ -7,7 +7,7 @@ std::unique_ptr<TAdapter> MakeZeruAdapter(TFrame& frame);
 
 namespace {
 
-// Setup: "S" (size 1..4), "K" (colours 2..5) and an optional "board" laid after
+// Setup: "S" (the size setting), "K" (the colour count) and an optional "board" laid after
 // the deal. Results: "board", and in "initial" the brick sprites "perm".
 class TZeruAdapter : public TAdapter {
 public:
@@ -18,13 +18,14 @@ public:
   QStringList SetupKeys() const override { return {"S", "K", "board"}; }
 
   void ApplySettings(const QJsonObject& setup, TGameSettings& settings) const override {
-    settings.gmode = static_cast<int>(IntField(setup, "S", 1, 4));
-    settings.gcmode = static_cast<int>(IntField(setup, "K", 2, 5));
+    ReadSetting(setup, "S", GameRow(gmZeru).Size, settings);
+    ReadSetting(setup, "K", GameRow(gmZeru).Colours, settings);
   }
 
   void LoadPosition(const QJsonObject& setup) override {
     if (!setup.contains(QLatin1String("board"))) return;
-    const int colours = static_cast<int>(IntField(setup, "K", 2, 5));
+    const TSettingRow& k = GameRow(gmZeru).Colours;
+    const int colours = static_cast<int>(IntField(setup, "K", k.Min, k.Max));
     ReadColumns(setup, "board", game_.Columns(), Rizaz::kRows, 0, colours,
                 [&](int a, int b, int v) { game_.SetCell(a + 1, b + 1, v); });
   }

@@ -7,7 +7,7 @@ std::unique_ptr<TAdapter> MakeZidavAdapter(TFrame& frame);
 
 namespace {
 
-// Setup: "size" (cells per side, 4..8) and an optional "board" laid after the
+// Setup: "size" (cells per side, the size setting) and an optional "board" laid after the
 // deal, as columns of the square, each top row first: 0 empty, 1..7 a plate.
 // Results: "board" in the same form.
 class TZidavAdapter : public TAdapter {
@@ -19,7 +19,7 @@ public:
   QStringList SetupKeys() const override { return {"size", "board"}; }
 
   void ApplySettings(const QJsonObject& setup, TGameSettings& settings) const override {
-    settings.smode = static_cast<int>(IntField(setup, "size", 4, Zidav::kMaxSize));
+    ReadSetting(setup, "size", GameRow(gmZidav).Size, settings);
   }
 
   void LoadPosition(const QJsonObject& setup) override {
