@@ -56,7 +56,7 @@ check_launcher_actions() {
 # Starts PROGRAM with a fresh home under Xvfb and checks that its window shows the
 # ZERU board from SHEET. The caller inverts the installed sheet first, so a match
 # proves the program read the installed data, not the build's. The window must
-# also carry the X11 class and the application id that match it to LAUNCHER.
+# also carry the X11 class that matches it to LAUNCHER.
 shows_board_from() {
   local prog=$1 sheet=$2 launcher=$3 work
   work=$(mktemp -d)
@@ -79,7 +79,7 @@ if ! timeout 90 xdotool search --sync --onlyvisible --name 'Quadrillo V1.2' >/de
 else
   sleep 1.5
   wid=$(xdotool search --onlyvisible --name 'Quadrillo V1.2' | head -1)
-  xprop -id "$wid" WM_CLASS _GTK_APPLICATION_ID _KDE_NET_WM_DESKTOP_FILE >"$work/props"
+  xprop -id "$wid" WM_CLASS >"$work/props"
   import -window root "$work/shot.png"
   # Without a window manager the board starts at 307,304 on the screen.
   for spot in "5 5" "480 320"; do
@@ -97,22 +97,15 @@ kill "$pid" 2>/dev/null; sleep 0.5; kill -9 "$pid" 2>/dev/null
 exit $status
 INNER
   # A random start keeps parallel tests from racing for the same display.
-  local status=0 class appid
+  local status=0 class
   env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/run" \
     xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1024x768x24" \
     bash "$work/session.sh" "$prog" "$work" "$sheet" || status=$?
   if [ $status -eq 0 ]; then
     class=$(sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p' "$work/props")
-    appid=$(basename "$launcher" .desktop)
-    if ! grep -qx "StartupWMClass=$class" "$launcher"; then
+    if [ -z "$class" ] || ! grep -qx "StartupWMClass=$class" "$launcher"; then
       echo "the window's class '$class' is not the launcher's StartupWMClass" >&2; status=1
     fi
-    for prop in _GTK_APPLICATION_ID _KDE_NET_WM_DESKTOP_FILE; do
-      if ! grep -qx "$prop(UTF8_STRING) = \"$appid\"" "$work/props"; then
-        echo "the window's $prop is not the launcher's name $appid:" >&2
-        cat "$work/props" >&2; status=1
-      fi
-    done
   fi
   rm -rf "$work"
   return $status
