@@ -12,8 +12,8 @@ PACKAGES=(
   libchm-dev fp-utils
   fonts-liberation2 fonts-wine
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
-  desktop-file-utils appstream dpkg-dev file man-db
+  xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev file man-db lintian
   clang-format git
 )
 

@@ -1,24 +1,27 @@
 # Helpers for the installation tests: what an installed tree must hold, and a
 # start of its program under Xvfb.
 
-# The files (not folders) an installation holds below its prefix, sorted; the
-# help file only when the build made one.
+# The files (not folders) an installation holds below its prefix, sorted, with
+# the program in BINDIR and its data in DATADIR; the help file only when the
+# build made one.
 expected_files() {
-  local build=$1
+  local build=$1 bindir=$2 datadir=$3
   {
-    echo bin/quadrillo
+    echo "$bindir/quadrillo"
     echo share/applications/example.wobblixgames.Quadrillo.desktop
     echo share/metainfo/example.wobblixgames.Quadrillo.metainfo.xml
-    echo share/man/man6/quadrillo.6
+    echo share/man/man6/quadrillo.6.gz
+    echo share/doc/quadrillo/copyright
+    echo share/doc/quadrillo/changelog.gz
     for size in 16 32 48 64 128 256 512; do
       echo "share/icons/hicolor/${size}x${size}/apps/quadrillo.png"
     done
     # The sheets are the game table's; ctest names the program that lists them.
     for f in $("${QDRO_SHEET_NAMES:?}") \
              01-morning-marimba.mid 02-evening-piano.mid 03-garden-waltz.mid; do
-      echo "share/quadrillo/$f"
+      echo "$datadir/$f"
     done
-    [ -f "$build/bin/qdro.chm" ] && echo share/quadrillo/qdro.chm
+    [ -f "$build/bin/qdro.chm" ] && echo "$datadir/qdro.chm"
   } | LC_ALL=C sort
 }
 
@@ -34,11 +37,29 @@ check_icons() {
   done
 }
 
+# The launcher offers one action per game the program knows (as its usage lists
+# them), each starting the program with that game.
+check_launcher_actions() {
+  local prefix=$1 prog=$2 desktop games actions
+  desktop=$(echo "$prefix"/share/applications/*.desktop)
+  games=$("$prog" --help | sed -n 's/^ *--game GAME.*: //p' | sed 's/ or /, /; s/, /\n/g' | sort)
+  actions=$(sed -n 's/^Exec=quadrillo --game //p' "$desktop" | sort)
+  [ -n "$games" ] && [ "$games" = "$actions" ] || {
+    echo "launcher actions for [$actions] but the program has the games [$games]" >&2
+    return 1
+  }
+  [ "$(grep -c '^Name\[de\]=.* spielen$' "$desktop")" -eq "$(wc -l <<<"$games")" ] || {
+    echo "not every launcher action has a German name" >&2
+    return 1
+  }
+}
+
 # Starts PROGRAM with a fresh home under Xvfb and checks that its window shows the
 # ZERU board from SHEET. The caller inverts the installed sheet first, so a match
-# proves the program read the installed data, not the build's.
+# proves the program read the installed data, not the build's. The window must
+# also carry the X11 class that matches it to LAUNCHER.
 shows_board_from() {
-  local prog=$1 sheet=$2 work
+  local prog=$1 sheet=$2 launcher=$3 work
   work=$(mktemp -d)
   mkdir -p "$work/.config/WobblixGames" "$work/run"
   chmod 700 "$work/run"
@@ -58,6 +79,8 @@ if ! timeout 90 xdotool search --sync --onlyvisible --name 'Quadrillo V1.2' >/de
   echo "the installed program showed no window" >&2; status=1
 else
   sleep 1.5
+  wid=$(xdotool search --onlyvisible --name 'Quadrillo V1.2' | head -1)
+  xprop -id "$wid" WM_CLASS >"$work/props"
   import -window root "$work/shot.png"
   # Without a window manager the board starts at 307,304 on the screen.
   for spot in "5 5" "480 320"; do
@@ -75,10 +98,16 @@ kill "$pid" 2>/dev/null; sleep 0.5; kill -9 "$pid" 2>/dev/null
 exit $status
 INNER
   # A random start keeps parallel tests from racing for the same display.
-  local status=0
+  local status=0 class
   env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/run" \
     xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1024x768x24" \
     bash "$work/session.sh" "$prog" "$work" "$sheet" || status=$?
+  if [ $status -eq 0 ]; then
+    class=$(sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p' "$work/props")
+    if [ -z "$class" ] || ! grep -qx "StartupWMClass=$class" "$launcher"; then
+      echo "the window's class '$class' is not the launcher's StartupWMClass" >&2; status=1
+    fi
+  fi
   rm -rf "$work"
   return $status
 }

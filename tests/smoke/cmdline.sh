@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real program's command line and window size as a desktop sees them:
+# questions answered without a display, a misuse refused before any window,
+# --game starting with that game as if its button had been pressed last, and a
+# window scaled by the desktop's text size rounded to the nearest whole factor.
+set -euo pipefail
+prog=$1
+dir=$(cd "$(dirname "$prog")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME/WobblixGames" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+ini=$XDG_CONFIG_HOME/WobblixGames/Quadrillo.ini
+printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\ncommon\\music=0\n' >"$ini"
+unset QT_QPA_PLATFORM
+fail() { echo "cmdline: $*" >&2; exit 1; }
+
+# No display at all: the answers must not need one.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prog" --help) || fail "--help failed with status $?"
+grep -q -- '--game GAME' <<<"$out" || fail "--help printed: $out"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prog" --version) || fail "--version failed"
+[ "$out" = "Quadrillo 1.2" ] || fail "--version printed: $out"
+
+cat >"$work/session.sh" <<'INNER'
+set -euo pipefail
+prog=$1; work=$2
+fail() { echo "cmdline: $*" >&2; cat "$work/out.log" >&2 2>/dev/null || true; exit 1; }
+window_of() {
+  timeout 90 xdotool search --sync --onlyvisible --pid "$1" --name 'Quadrillo V1.2' | head -1
+}
+
+status=0
+"$prog" --bogus >"$work/out.log" 2>"$work/err.log" || status=$?
+[ $status -eq 2 ] || fail "--bogus ended with status $status, not 2"
+[ "$(head -1 "$work/err.log")" = "quadrillo: unknown option '--bogus'" ] || fail "$(cat "$work/err.log")"
+[ ! -s "$work/out.log" ] || fail "--bogus printed to standard output"
+
+# The desktop's text size is the X resource Xft.dpi; 96 is 100 %.
+for case in "120 500x366" "144 1000x732" "168 1000x732" "192 1000x732"; do
+  set -- $case
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$1"
+  "$prog" >"$work/out.log" 2>&1 &
+  pid=$!
+  wid=$(window_of $pid) || fail "no window at $1 dpi"
+  size=$(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+  kill $pid; wait $pid || true
+  [ "$size" = "$2" ] || fail "at $1 dpi the window is $size, not $2"
+  echo "$1 dpi: $size"
+done
+
+xprop -root -remove RESOURCE_MANAGER
+"$prog" --game ruvuv >"$work/out.log" 2>&1 &
+pid=$!
+main=$(window_of $pid) || fail "no window with --game ruvuv"
+# The splash of the first showing comes and goes by itself within three
+# seconds; the exit question must not be mistaken for it.
+splash=0
+for _ in $(seq 100); do
+  shown=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)
+  [ "$shown" -ge 2 ] && splash=1
+  [ $splash = 1 ] && [ "$shown" -le 1 ] && break
+  sleep 0.1
+done
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 148 + 12)) $((Y + 4 + 12)) click 1   # exit button
+question=""
+for _ in $(seq 100); do
+  question=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -vx "$main" | head -1 || true)
+  [ -n "$question" ] && break
+  sleep 0.1
+done
+[ -n "$question" ] || fail "the exit button opened no question"
+eval "$(xdotool getwindowgeometry --shell "$question")"
+xdotool mousemove $((X + 92 + 35)) $((Y + 88 + 13)) click 1   # its "Yes"
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && fail "still running after the end question was answered"
+wait $pid || fail "exit status $?"
+INNER
+
+xvfb-run -a -n $((200 + RANDOM % 600)) -s "-noreset -screen 0 1280x1024x24" bash "$work/session.sh" "$prog" "$work"
+# The game chosen on the command line is the one the next start shows.
+grep -qxF 'common\mode=2' "$ini" || { echo "cmdline: --game ruvuv was not stored" >&2; cat "$ini" >&2; exit 1; }
+echo "command line and scaling passed"
