@@ -104,6 +104,12 @@ private:
   void CreateToolbar();
   void CreateBoardArea();
   void ConnectHandlers();
+  // F1 and the Ctrl combinations the desktop uses for the same commands.
+  void CreateShortcuts();
+  // Names for screen readers, in the current language and with the values
+  // that the size and colour controls stand at.
+  void NameControls();
+  void AnnounceScore();
   // Reads the mode's sheet when the file is whole and large enough for the game.
   // Makes sheet the current one; false when there is none.
   bool UseSheet(std::optional<TSurface> sheet);
