@@ -46,9 +46,12 @@ bool IsCommandKey(const QKeyEvent& key) {
          key.key() == Qt::Key_F1;
 }
 
-// The board setting's place in its range, counted from 1, and the range's length.
-QString SettingName(TName id, const TSettingRow& row, int value, int language) {
-  return AccessibleName(id, language).arg(value - row.Min + 1).arg(row.Max - row.Min + 1);
+// The size setting's place in its range, counted from 1, and the range's
+// length: the same words for every game, whatever its sizes stand for.
+QString SizeName(const TSettingRow& size, int value, int language) {
+  return AccessibleName(TName::BoardSize, language)
+      .arg(value - size.Min + 1)
+      .arg(size.Max - size.Min + 1);
 }
 
 constexpr int kToolbarHeight = 33;
@@ -201,14 +204,14 @@ void TMainForm::SizeBtnMouseDown(int button) {
   if (!MayDropBoard()) return;
   frame_.SizePressed(button);
   RefreshBoxes();
-  NameControls();
+  NameSettingControls();
 }
 
 void TMainForm::glikshapeMouseDown(int button) {
   if (!GameRow(frame_.CurrentMode).Colours || !MayDropBoard()) return;
   frame_.ColoursPressed(button);
   RefreshBoxes();
-  NameControls();
+  NameSettingControls();
 }
 
 void TMainForm::OopsBtnClick() {
@@ -499,9 +502,7 @@ void TMainForm::ChangeMessages() {
 }
 
 void TMainForm::NameControls() {
-  const int l = Language;
-  const TGameRow& row = GameRow(frame_.CurrentMode);
-  const std::array<std::pair<QWidget*, TName>, 13> named{{
+  const std::array<std::pair<QWidget*, TName>, 14> named{{
       {MixBtn, TName::NewBoard},
       {OopsBtn, TName::Undo},
       {soundbtn, TName::Sound},
@@ -515,18 +516,24 @@ void TMainForm::NameControls() {
       {timbox, TName::Score},
       {TimBarBox, TName::TimeBonus},
       {box, TName::Board},
+      {RulesShape, TName::Rules},
   }};
-  for (const auto& [control, name] : named) control->setAccessibleName(AccessibleName(name, l));
+  for (const auto& [control, name] : named)
+    control->setAccessibleName(AccessibleName(name, Language));
   // The games are called by their names in every language.
   for (int m = 0; m < kModeCount; ++m)
     ModeBtn[m]->setAccessibleName(QString::fromLatin1(GameRow(m).Name).toUpper());
-  SizeBtn->setAccessibleName(
-      SettingName(TName::BoardSize, row.Size, frame_.Settings.*row.Size.Value, l));
-  glikshape->setAccessibleName(
-      row.Colours ? AccessibleName(TName::Colours, l).arg(frame_.Settings.*row.Colours.Value)
-                  : QString());
-  RulesShape->setAccessibleName(AccessibleName(TName::Rules, l));
+  NameSettingControls();
   AnnounceScore();
+}
+
+void TMainForm::NameSettingControls() {
+  const TGameRow& row = GameRow(frame_.CurrentMode);
+  SizeBtn->setAccessibleName(SizeName(row.Size, frame_.Settings.*row.Size.Value, Language));
+  // The colour area does nothing in a game without colours, so it says nothing.
+  glikshape->setAccessibleName(
+      row.Colours ? AccessibleName(TName::Colours, Language).arg(frame_.Settings.*row.Colours.Value)
+                  : QString());
 }
 
 TDialogSet& TMainForm::Dialogs() {
