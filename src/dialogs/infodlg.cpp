@@ -6,6 +6,7 @@
 
 #include "platform/fonts.h"
 #include "platform/media.h"
+#include "shell/texts.h"
 
 namespace qdro {
 
@@ -59,6 +60,7 @@ void TInfoDialog::showEvent(QShowEvent* event) {
 void TInfoDialog::SetTexts() {
   setWindowTitle(German() ? QStringLiteral("Info über ...") : QStringLiteral("Info about ..."));
   TongBtn->setText(German() ? QStringLiteral("Sprache") : QStringLiteral("Tongue"));
+  TongBtn->setAccessibleName(AccessibleName(TName::Language, German() ? 1 : 0));
 }
 
 void TInfoDialog::TongBtnClick() {

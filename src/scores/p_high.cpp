@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/fonts.h"
+#include "shell/texts.h"
 
 namespace qdro {
 
@@ -100,6 +101,10 @@ void THighscoreDlg::SetTexts() {
                              : QStringLiteral("remove all entries"));
   delcheck->adjustSize();
   CancelBtn->setText(German() ? QStringLiteral("Abbruch") : QStringLiteral("Cancel"));
+  // The field and the box have no caption of their own to be read by.
+  const int language = German() ? 1 : 0;
+  Edit1->setAccessibleName(AccessibleName(TName::PlayerName, language));
+  ClearBox->setAccessibleName(AccessibleName(TName::ClearTable, language));
 }
 
 void THighscoreDlg::ShowModal(int32_t value) {

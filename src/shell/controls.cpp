@@ -1,5 +1,7 @@
 #include "shell/controls.h"
 
+#include <QAccessibleValueChangeEvent>
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -10,12 +12,51 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/media.h"
 #include "shell/pressedlook.h"
 
 namespace qdro {
+
+namespace {
+
+// A paint box as a screen reader sees it: a picture, or the text of the number
+// it shows, which it also offers as a value.
+class TPaintBoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+  explicit TPaintBoxAccessible(TPaintBox* box) : QAccessibleWidget(box), box_(box) {}
+
+  QAccessible::Role role() const override {
+    return box_->AccessibleValue() ? QAccessible::StaticText : QAccessible::Graphic;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value && box_->AccessibleValue())
+      return QString::number(*box_->AccessibleValue());
+    return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface && box_->AccessibleValue())
+      return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QVariant currentValue() const override { return box_->AccessibleValue().value_or(0); }
+  void setCurrentValue(const QVariant&) override {}  // it only shows the number
+  QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
+
+private:
+  TPaintBox* box_;
+};
+
+QAccessibleInterface* PaintBoxAccessible(const QString&, QObject* object) {
+  auto* box = qobject_cast<TPaintBox*>(object);
+  return box != nullptr ? new TPaintBoxAccessible(box) : nullptr;
+}
+
+}  // namespace
 
 int MouseButtonNumber(Qt::MouseButton button) {
   switch (button) {
@@ -27,6 +68,15 @@ int MouseButtonNumber(Qt::MouseButton button) {
 
 TPaintBox::TPaintBox(TSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  static const bool known = (QAccessible::installFactory(&PaintBoxAccessible), true);
+  Q_UNUSED(known);
+}
+
+void TPaintBox::SetAccessibleValue(int value) {
+  if (value_ == value) return;
+  value_ = value;
+  QAccessibleValueChangeEvent event(this, value);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TPaintBox::Refresh() {

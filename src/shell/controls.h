@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QToolButton>
 #include <QWidget>
+#include <optional>
 
 #include "platform/surface.h"
 
@@ -11,13 +12,16 @@ namespace qdro {
 
 // Shows a retained surface pixel for pixel (on a scaled screen each pixel a
 // sharp block) and reports mouse presses as 0 left, 1 right, 2 middle with the
-// board pixel under the press.
+// board pixel under the press. A box that shows a number, such as the score,
+// also gives it to screen readers, which hear of every change.
 class TPaintBox : public QWidget {
   Q_OBJECT
 public:
   TPaintBox(TSurface& surface, QWidget* parent);
   // Schedules a repaint of what changed on the surface since the last refresh.
   void Refresh();
+  void SetAccessibleValue(int value);
+  std::optional<int> AccessibleValue() const { return value_; }
 
 signals:
   void Pressed(int button, QPoint at);
@@ -28,6 +32,7 @@ protected:
 
 private:
   TSurface& surface_;
+  std::optional<int> value_;
 };
 
 // A flat toolbar button with a glyph image that holds the normal look, and

@@ -1,5 +1,6 @@
 #include "shell/mainform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -34,6 +36,22 @@ std::optional<TSurface> ReadSheet(const QString& programDir, int mode) {
   if (!PictureFileIsWhole(path) || !sheet.LoadFromFile(path)) return std::nullopt;
   if (sheet.Width() < least.width() || sheet.Height() < least.height()) return std::nullopt;
   return sheet;
+}
+
+// Ctrl combinations and F1 are the desktop's commands, never moves. The Ctrl
+// press that starts one must not put a fresh board in play either, or the
+// new-board shortcut would ask before dropping a board nobody has touched.
+bool IsCommandKey(const QKeyEvent& key) {
+  return key.modifiers().testFlag(Qt::ControlModifier) || key.key() == Qt::Key_Control ||
+         key.key() == Qt::Key_F1;
+}
+
+// The size setting's place in its range, counted from 1, and the range's
+// length: the same words for every game, whatever its sizes stand for.
+QString SizeName(const TSettingRow& size, int value, int language) {
+  return AccessibleName(TName::BoardSize, language)
+      .arg(value - size.Min + 1)
+      .arg(size.Max - size.Min + 1);
 }
 
 constexpr int kToolbarHeight = 33;
@@ -186,12 +204,14 @@ void TMainForm::SizeBtnMouseDown(int button) {
   if (!MayDropBoard()) return;
   frame_.SizePressed(button);
   RefreshBoxes();
+  NameSettingControls();
 }
 
 void TMainForm::glikshapeMouseDown(int button) {
   if (!GameRow(frame_.CurrentMode).Colours || !MayDropBoard()) return;
   frame_.ColoursPressed(button);
   RefreshBoxes();
+  NameSettingControls();
 }
 
 void TMainForm::OopsBtnClick() {
@@ -266,7 +286,8 @@ TShellSettings TMainForm::CurrentSettings() const {
 // acts on it: a focused button must not take the arrows for moving the focus.
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-      static_cast<QWidget*>(watched)->window() != this || !GameRow(frame_.CurrentMode).TakesKeys) {
+      static_cast<QWidget*>(watched)->window() != this || !GameRow(frame_.CurrentMode).TakesKeys ||
+      IsCommandKey(*static_cast<QKeyEvent*>(event))) {
     return QWidget::eventFilter(watched, event);
   }
   const auto* key = static_cast<QKeyEvent*>(event);
@@ -313,7 +334,10 @@ void TMainForm::RefreshBoxes() {
   box->Refresh();
   timbox->Refresh();
   TimBarBox->Refresh();
+  AnnounceScore();
 }
+
+void TMainForm::AnnounceScore() { timbox->SetAccessibleValue(frame_.Score()); }
 
 bool TMainForm::SoundOn() const { return soundbtn->isChecked(); }
 
@@ -323,6 +347,7 @@ void TMainForm::Wait(uint32_t ms) {
   box->repaint();
   timbox->repaint();
   TimBarBox->repaint();
+  AnnounceScore();
   WaitTicks(clock_, ms);
 }
 
@@ -434,6 +459,23 @@ void TMainForm::ConnectHandlers() {
   }
   connect(box, &TPaintBox::Pressed, this, [this](int, QPoint at) { boxMouseDown(at.x(), at.y()); });
   connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
+  CreateShortcuts();
+}
+
+void TMainForm::CreateShortcuts() {
+  const std::array<std::pair<QKeyCombination, std::function<void()>>, 4> shortcuts{{
+      {QKeyCombination(Qt::Key_F1), [this] { HelpBtnClick(); }},
+      {Qt::CTRL | Qt::Key_N, [this] { MixBtnMouseDown(0); }},
+      {Qt::CTRL | Qt::Key_Z, [this] { OopsBtnClick(); }},
+      {Qt::CTRL | Qt::Key_Q, [this] { ExitBtnClick(); }},
+  }};
+  for (const auto& [keys, command] : shortcuts) {
+    auto* action = new QAction(this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, command);
+    addAction(action);
+  }
 }
 
 void TMainForm::ChangeMessages() {
@@ -454,6 +496,42 @@ void TMainForm::ChangeMessages() {
   setWindowTitle(Text(TText::Caption, l));
   RulesShape->setToolTip(RulesText(frame_.CurrentMode, l));
   PlaceOverlays();
+  NameControls();
+}
+
+void TMainForm::NameControls() {
+  const std::array<std::pair<QWidget*, TName>, 14> named{{
+      {MixBtn, TName::NewBoard},
+      {OopsBtn, TName::Undo},
+      {soundbtn, TName::Sound},
+      {MidiBtn, TName::Music},
+      {HighScoreBtn, TName::HighScores},
+      {ExitBtn, TName::Exit},
+      {TongueBtn, TName::Language},
+      {HelpBtn, TName::Help},
+      {InfoBtn, TName::About},
+      {WobblixBtn, TName::WebPage},
+      {timbox, TName::Score},
+      {TimBarBox, TName::TimeBonus},
+      {box, TName::Board},
+      {RulesShape, TName::Rules},
+  }};
+  for (const auto& [control, name] : named)
+    control->setAccessibleName(AccessibleName(name, Language));
+  // The games are called by their names in every language.
+  for (int m = 0; m < kModeCount; ++m)
+    ModeBtn[m]->setAccessibleName(QString::fromLatin1(GameRow(m).Name).toUpper());
+  NameSettingControls();
+  AnnounceScore();
+}
+
+void TMainForm::NameSettingControls() {
+  const TGameRow& row = GameRow(frame_.CurrentMode);
+  SizeBtn->setAccessibleName(SizeName(row.Size, frame_.Settings.*row.Size.Value, Language));
+  // The colour area does nothing in a game without colours, so it says nothing.
+  glikshape->setAccessibleName(
+      row.Colours ? AccessibleName(TName::Colours, Language).arg(frame_.Settings.*row.Colours.Value)
+                  : QString());
 }
 
 TDialogSet& TMainForm::Dialogs() {

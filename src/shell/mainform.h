@@ -104,6 +104,13 @@ private:
   void CreateToolbar();
   void CreateBoardArea();
   void ConnectHandlers();
+  // F1 and the Ctrl combinations the desktop uses for the same commands.
+  void CreateShortcuts();
+  // Names for screen readers, in the current language.
+  void NameControls();
+  // The size and colour controls' names, which tell where they stand.
+  void NameSettingControls();
+  void AnnounceScore();
   // Reads the mode's sheet when the file is whole and large enough for the game.
   // Makes sheet the current one; false when there is none.
   bool UseSheet(std::optional<TSurface> sheet);

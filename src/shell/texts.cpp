@@ -60,6 +60,28 @@ constexpr auto kRules = std::to_array<TPair>({
 });
 static_assert(kRules.size() == kModeCount, "every game needs its rules, in mode order");
 
+constexpr std::array<TPair, 18> kNames{{
+    {"Neues Brett", "New board"},
+    {"Rückgängig", "Undo"},
+    {"Brettgröße: %1 von %2", "Board size: %1 of %2"},
+    {"Geräusche", "Sound"},
+    {"Musik", "Music"},
+    {"Bestenliste", "High scores"},
+    {"Beenden", "Exit"},
+    {"Sprache", "Language"},
+    {"Hilfe", "Help"},
+    {"Info", "About"},
+    {"Webseite von Wobblix Games", "Wobblix Games web page"},
+    {"Punkte", "Score"},
+    {"Zeitbonus", "Time bonus"},
+    {"Brett", "Board"},
+    {"Farben: %1", "Colours: %1"},
+    {"Spielregeln", "Rules"},
+    {"Dein Name", "Your name"},
+    {"Alle Einträge löschen", "Remove all entries"},
+}};
+static_assert(kNames.size() == static_cast<size_t>(TName::ClearTable) + 1);
+
 QString pick(const TPair& pair, int language) {
   return QString::fromUtf8(language == 1 ? pair.German : pair.English);
 }
@@ -70,6 +92,10 @@ QString Text(TText id, int language) { return pick(kTexts[static_cast<size_t>(id
 
 QString RulesText(int mode, int language) {
   return pick(kRules[static_cast<size_t>(mode)], language);
+}
+
+QString AccessibleName(TName id, int language) {
+  return pick(kNames[static_cast<size_t>(id)], language);
 }
 
 }  // namespace qdro
