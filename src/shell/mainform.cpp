@@ -42,7 +42,12 @@ const QString kMakerAddress = QStringLiteral("https://www.wobblixgames.example/"
 }  // namespace
 
 TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickClock& clock)
-    : store_(store), clock_(clock), frame_(*this), saveWarning_(this, Language) {
+    : Timer(clock, {[this] { TimerTimer(); }, [this] { return frame_.TimerNeeded(); },
+                    [this](uint32_t n) { frame_.SkipTimerEvents(n); }}),
+      store_(store),
+      clock_(clock),
+      frame_(*this),
+      saveWarning_(this, Language) {
   frame_.ProgramDir = programDir;
   for (int m = 0; m < kModeCount; ++m) {
     games_[m] = GameRow(m).Make(frame_);
@@ -97,7 +102,7 @@ void TMainForm::FormCreate() {
   PlaceOverlays();
   frame_.State() = msFresh;
   ConnectHandlers();
-  Timer.start(50);
+  Timer.start();
   firstActivation_ = true;
 }
 
@@ -225,6 +230,7 @@ void TMainForm::InfoBtnClick() {
 void TMainForm::MidiBtnClick() {
   if (MidiBtn->isEnabled()) music_.Toggled(MidiBtn->isChecked());
   ChangeMessages();
+  Timer.Wake();
 }
 
 void TMainForm::WobblixBtnClick() { OpenWebAddress(kMakerAddress); }
@@ -265,6 +271,12 @@ TShellSettings TMainForm::CurrentSettings() const {
 // A game played with keys gets every key pressed in this window, and no control
 // acts on it: a focused button must not take the arrows for moving the focus.
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+    // A quiet timer catches up before the input counts, as a running one would
+    // have; whatever the input sets going wakes it once the input is handled.
+    Timer.Hold();
+    QTimer::singleShot(0, &Timer, &TGameTimer::Wake);
+  }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this || !GameRow(frame_.CurrentMode).TakesKeys) {
     return QWidget::eventFilter(watched, event);
@@ -292,6 +304,9 @@ void TMainForm::paintEvent(QPaintEvent* event) {
   if (activationDue_) {
     activationDue_ = false;
     QTimer::singleShot(0, this, &TMainForm::FormActivate);
+    // The first sound then finds the output open, and opening it cost the
+    // window nothing.
+    if (soundbtn->isChecked()) audio_.Request();
   }
   // The score area: a black field in a lowered bevel.
   QPainter p(this);
@@ -313,6 +328,8 @@ void TMainForm::RefreshBoxes() {
   box->Refresh();
   timbox->Refresh();
   TimBarBox->Refresh();
+  // Every action ends here: whatever it set going may need the timer again.
+  Timer.Wake();
 }
 
 bool TMainForm::SoundOn() const { return soundbtn->isChecked(); }
@@ -330,7 +347,7 @@ void TMainForm::Wait(uint32_t ms) {
 
 void TMainForm::SetTimerEnabled(bool on) {
   if (on) {
-    Timer.start(50);
+    Timer.start();
   } else {
     Timer.stop();
   }
@@ -351,6 +368,10 @@ void TMainForm::ShowHighscore(int32_t value) {
 }
 
 void TMainForm::MusicKeepAlive() { music_.KeepAlive(MidiBtn->isEnabled() && MidiBtn->isChecked()); }
+
+bool TMainForm::MusicWaiting() const {
+  return music_.Waiting(MidiBtn->isEnabled() && MidiBtn->isChecked());
+}
 
 void TMainForm::CreateDialogs() {
   if (dialogs_) return;
@@ -435,7 +456,15 @@ void TMainForm::ConnectHandlers() {
     connect(ModeBtn[m], &QToolButton::clicked, this, [this, m] { SwitchMode(m); });
   }
   connect(box, &TPaintBox::Pressed, this, [this](int, QPoint at) { boxMouseDown(at.x(), at.y()); });
-  connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
+  connect(soundbtn, &QToolButton::toggled, this, [this](bool on) {
+    if (on) audio_.Request();
+  });
+  // The mixer tells of a tune's end on its own thread; the keep-alive that
+  // starts the next one runs on the timer.
+  audio_.SetMusicFinished([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { Timer.Wake(); }, Qt::QueuedConnection);
+  });
 }
 
 void TMainForm::ChangeMessages() {

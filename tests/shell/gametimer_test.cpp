@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -173,7 +174,11 @@ TEST(GameTimer, QuietSpansKeepEveryStepWhereAnAlwaysRunningTimerPutsIt) {
   TRun always(true);
   TRun quiet(false);
   const std::vector<std::string> expected = always.Play(script, 100000);
-  EXPECT_EQ(quiet.Play(script, 100000), expected);
+  const std::vector<std::string> seen = quiet.Play(script, 100000);
+  const auto [differs, _] =
+      std::mismatch(seen.begin(), seen.end(), expected.begin(), expected.end());
+  EXPECT_EQ(differs, seen.end()) << "first difference: " << *differs;
+  EXPECT_EQ(seen, expected);
   // Not a run that never slept.
   EXPECT_LT(quiet.Events() * 2, always.Events());
 }
