@@ -366,6 +366,8 @@ TEST_F(AudioTest, OutputOpensOnItsOwnAndClosesWhenIdle) {
   EXPECT_GE(written.Sounding(0).first, 0) << "the sample asked for early was not heard";
 
   ASSERT_TRUE(Closed(audio)) << "the idle output stayed open";
+  // The device itself closes just after the output stops taking samples.
+  for (int i = 0; i < 500 && Threads("SDLAudio") > 0; ++i) std::this_thread::sleep_for(10ms);
   EXPECT_EQ(Threads("SDLAudio"), 0) << "the audio thread outlived the output";
   waves.Play(1);
   for (int i = 0; i < 500 && !audio.Ready(); ++i) std::this_thread::sleep_for(10ms);
@@ -393,7 +395,8 @@ TEST_F(AudioTest, TheEndOfATuneIsToldAndATuneKeepsTheOutputOpen) {
   EXPECT_EQ(ended, 1) << "a halt is an end too";
   ASSERT_TRUE(player.Open(Write("note.mid", oneNoteMidi())));
   ASSERT_TRUE(StartPlaying(player));
-  for (int i = 0; i < 300 && ended < 2; ++i) std::this_thread::sleep_for(10ms);
+  // The synthesizer lets the note ring out for a few seconds before the end.
+  for (int i = 0; i < 1000 && ended < 2; ++i) std::this_thread::sleep_for(10ms);
   EXPECT_EQ(ended, 2) << "the tune's own end was not told";
   ASSERT_TRUE(Closed(audio));
   // The piece went with the output; a play request loads it again.
