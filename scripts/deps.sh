@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
   qt6-qpa-plugins
-  libgl-dev libxkbcommon-dev libfontconfig-dev
+  libgl-dev libxkbcommon-dev libfontconfig-dev libx11-dev libxtst6
   libsdl2-dev libsdl2-mixer-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
   libchm-dev fp-utils
   fonts-liberation2 fonts-wine

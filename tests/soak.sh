@@ -2,11 +2,17 @@
 # Soak run: the real program under Xvfb takes random clicks (any button, on the
 # board and the toolbar) and keys for a given number of minutes, with every
 # dialog that opens answered by Return or Escape. Every 10 s it reports the
-# program's resident memory, the sanitizer findings so far and how often the
-# program died; a program that closed through its own question is started
-# again. Exits non-zero when anything was found or the program died.
+# program's resident memory, the sanitizer findings so far, how often the
+# program died, and how often each of its threads woke per second over those
+# 10 s (voluntary and forced context switches, threads of one name added up);
+# a program that closed through its own question is started again. Every
+# minute the input rests for 10 s and the wake-ups of that span are reported
+# on their own: then only the program's timer and music should wake it. Exits
+# non-zero when anything was found or the program died.
 #
 #   tests/soak.sh [MINUTES] [PROGRAM]      (defaults: 10, build/asan/bin/quadrillo)
+# MUSIC=on starts with the music on; with no sound card, let it really play
+# through SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 minutes=${1:-10}
@@ -21,7 +27,8 @@ work=$(mktemp -d)
 export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_CONFIG_HOME/WobblixGames" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\ncommon\\music=0\n' \
+music=$([ "${MUSIC:-off}" = on ] && echo 1 || echo 0)
+printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\ncommon\\music=%s\n' "$music" \
   >"$XDG_CONFIG_HOME/WobblixGames/Quadrillo.ini"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp}
@@ -55,11 +62,12 @@ start_program() {
 }
 findings() { grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" 2>/dev/null || true; }
 rss() { awk '/^VmRSS/ {print $2 " kB"}' "/proc/$1/status" 2>/dev/null || echo "-"; }
-
+source "$root/tests/bench/measure.sh"
 keys=(Left Right Up Down KP_1 KP_2 KP_3 KP_4 KP_6 KP_7 KP_8 KP_9 Return Escape space Tab a 1)
 start_program
 end=$((SECONDS + minutes * 60))
-next_report=$SECONDS
+next_report=$((SECONDS + 10)) next_rest=$((SECONDS + 60))
+switches "$pid" >"$work/switches.before"
 while [ $SECONDS -lt $end ]; do
   if ! kill -0 "$pid" 2>/dev/null; then
     if wait "$pid"; then closes=$((closes + 1)); else deaths=$((deaths + 1)); fi
@@ -81,9 +89,24 @@ while [ $SECONDS -lt $end ]; do
     *) xdotool key "$([ $((RANDOM % 2)) = 0 ] && echo Return || echo Escape)" 2>/dev/null || true ;;
   esac
   sleep 0.0$((RANDOM % 5))
+  if [ $SECONDS -ge $next_rest ]; then
+    # Hands off for 10 s: what wakes the program now is its own doing.
+    xdotool key Escape Escape 2>/dev/null || true
+    sleep 1
+    switches "$pid" >"$work/switches.before"
+    sleep 10
+    switches "$pid" >"$work/switches.now"
+    printf 'soak: %4ds  at rest       wake-ups/s%s\n' "$SECONDS" \
+      "$(wakeups "$work/switches.before" "$work/switches.now" 10)"
+    mv "$work/switches.now" "$work/switches.before"
+    next_rest=$((SECONDS + 60)) next_report=$((SECONDS + 10))
+  fi
   if [ $SECONDS -ge $next_report ]; then
-    printf 'soak: %4ds  rss %s  findings %s  deaths %d  closes %d  starts %d\n' \
-      "$SECONDS" "$(rss "$pid")" "$(findings)" $deaths $closes $starts
+    switches "$pid" >"$work/switches.now"
+    printf 'soak: %4ds  rss %s  findings %s  deaths %d  closes %d  starts %d  wake-ups/s%s\n' \
+      "$SECONDS" "$(rss "$pid")" "$(findings)" $deaths $closes $starts \
+      "$(wakeups "$work/switches.before" "$work/switches.now" 10)"
+    mv "$work/switches.now" "$work/switches.before"
     next_report=$((SECONDS + 10))
   fi
 done

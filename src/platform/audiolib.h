@@ -8,14 +8,16 @@
 namespace qdro {
 
 // Every SDL and mixer function the game calls. The headers give their types;
-// the libraries themselves are opened only at the first sound or tune, since
-// the mixer pulls in some forty more libraries that would slow every start.
+// the libraries themselves are opened only after the window is on screen,
+// since the mixer pulls in some forty more libraries that would slow every
+// start.
 // clang-format off
 #define QDRO_AUDIO_FUNCTIONS(X) \
   X(SDL_SetHint) \
   X(SDL_InitSubSystem) \
   X(SDL_GetError) \
   X(SDL_Quit) \
+  X(SDL_QuitSubSystem) \
   X(SDL_BuildAudioCVT) \
   X(SDL_ConvertAudio) \
   X(SDL_RWFromConstMem) \
@@ -29,6 +31,7 @@ namespace qdro {
   X(Mix_FreeChunk) \
   X(Mix_PlayChannel) \
   X(Mix_HaltChannel) \
+  X(Mix_Playing) \
   X(Mix_LoadMUSType_RW) \
   X(Mix_FreeMusic) \
   X(Mix_PlayMusic) \
@@ -36,7 +39,8 @@ namespace qdro {
   X(Mix_PauseMusic) \
   X(Mix_ResumeMusic) \
   X(Mix_PlayingMusic) \
-  X(Mix_PausedMusic)
+  X(Mix_PausedMusic) \
+  X(Mix_HookMusicFinished)
 // clang-format on
 
 // The libraries to open: the mixer brings SDL and the synthesizer along; ALSA

@@ -26,7 +26,12 @@ bool looksLikeMidi(const QByteArray& file) {
 
 }  // namespace
 
-TMixerMidiPlayer::~TMixerMidiPlayer() { Close(); }
+TMixerMidiPlayer::TMixerMidiPlayer(TAudio& audio) : audio_(audio) { audio_.Attach(this); }
+
+TMixerMidiPlayer::~TMixerMidiPlayer() {
+  audio_.Detach(this);
+  Close();
+}
 
 bool TMixerMidiPlayer::Open(const QString& path) {
   Close();
@@ -52,63 +57,93 @@ bool TMixerMidiPlayer::Open(const QString& path) {
 }
 
 void TMixerMidiPlayer::StartLoading() {
-  loadStarted_ = true;
-  loading_ = std::async(std::launch::async, [this, name = name_]() -> Mix_Music* {
-    if (!audio_.Ready()) return nullptr;
-    const TAudioLib& sdl = audio_.Lib();
-    SDL_RWops* rw = sdl.SDL_RWFromConstMem(midi_.constData(), static_cast<int>(midi_.size()));
-    Mix_Music* music = sdl.Mix_LoadMUSType_RW(rw, MUS_MID, 1);
-    if (!music) {
-      audio_.Report(
-          QStringLiteral("no music: %1: %2").arg(name, QString::fromUtf8(sdl.SDL_GetError())));
-    }
-    return music;
-  });
+  std::unique_lock lock(audio_.MixerLock(), std::try_to_lock);
+  if (!lock || load_->Music || load_->Loading || load_->Failed) return;
+  load_->Loading = true;
+  audio_.Post(
+      [&audio = audio_, load = load_, generation = load_->Generation, midi = midi_,
+       name = name_](const TAudioLib& lib) { Load(audio, load, generation, midi, name, lib); });
 }
 
-Mix_Music* TMixerMidiPlayer::Loaded() const {
-  if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    music_ = loading_.get();
+void TMixerMidiPlayer::Load(TAudio& audio, const std::shared_ptr<TLoad>& load, unsigned generation,
+                            const QByteArray& midi, const QString& name, const TAudioLib& lib) {
+  SDL_RWops* rw = lib.SDL_RWFromConstMem(midi.constData(), static_cast<int>(midi.size()));
+  Mix_Music* music = lib.Mix_LoadMUSType_RW(rw, MUS_MID, 1);
+  if (!music) {
+    audio.Report(
+        QStringLiteral("no music: %1: %2").arg(name, QString::fromUtf8(lib.SDL_GetError())));
   }
-  return music_;
+  std::lock_guard lock(audio.MixerLock());
+  if (load->Generation != generation || !audio.Ready()) {
+    if (music) lib.Mix_FreeMusic(music);
+    return;
+  }
+  load->Loading = false;
+  load->Music = music;
+  load->Failed = !music;
 }
 
 void TMixerMidiPlayer::Play() {
-  if (!loadStarted_ && !midi_.isEmpty()) StartLoading();
-  Mix_Music* music = Loaded();
-  if (!music) return;
-  const TAudioLib& sdl = audio_.Lib();
-  if (sdl.Mix_PlayingMusic()) {
-    if (sdl.Mix_PausedMusic()) sdl.Mix_ResumeMusic();
-    return;
-  }
-  sdl.Mix_PlayMusic(music, 1);  // once: the keep-alive starts it again at its end
+  if (midi_.isEmpty()) return;
+  bool loaded = false;
+  audio_.Use([&](const TAudioLib& lib) {
+    loaded = load_->Music != nullptr;
+    if (!loaded) return;
+    if (lib.Mix_PlayingMusic()) {
+      if (lib.Mix_PausedMusic()) lib.Mix_ResumeMusic();
+      return;
+    }
+    lib.Mix_PlayMusic(load_->Music, 1);  // once: the keep-alive starts it again at its end
+  });
+  if (!loaded) StartLoading();
 }
 
 void TMixerMidiPlayer::Stop() {
-  if (Loaded()) audio_.Lib().Mix_HaltMusic();
+  audio_.Use([&](const TAudioLib& lib) {
+    if (load_->Music) lib.Mix_HaltMusic();
+  });
 }
 
 void TMixerMidiPlayer::Close() {
-  if (loading_.valid()) music_ = loading_.get();  // a load still running is waited for
-  if (music_) audio_.Lib().Mix_FreeMusic(music_);
-  music_ = nullptr;
+  {
+    std::lock_guard lock(audio_.MixerLock());
+    ++load_->Generation;
+    if (load_->Music) audio_.Lib().Mix_FreeMusic(load_->Music);
+    load_->Music = nullptr;
+    load_->Loading = false;
+    load_->Failed = false;
+  }
   midi_.clear();
-  loadStarted_ = false;
 }
 
 void TMixerMidiPlayer::Pause() {
-  if (!Loaded() || !audio_.Lib().Mix_PlayingMusic()) return;
-  const TAudioLib& sdl = audio_.Lib();
-  if (sdl.Mix_PausedMusic()) {
-    sdl.Mix_ResumeMusic();
-  } else {
-    sdl.Mix_PauseMusic();
-  }
+  audio_.Use([&](const TAudioLib& lib) {
+    if (!load_->Music || !lib.Mix_PlayingMusic()) return;
+    if (lib.Mix_PausedMusic()) {
+      lib.Mix_ResumeMusic();
+    } else {
+      lib.Mix_PauseMusic();
+    }
+  });
 }
 
 bool TMixerMidiPlayer::IsPlaying() const {
-  return Loaded() && audio_.Lib().Mix_PlayingMusic() && !audio_.Lib().Mix_PausedMusic();
+  bool playing = false;
+  audio_.Peek([&](const TAudioLib& lib) {
+    playing = load_->Music && lib.Mix_PlayingMusic() && !lib.Mix_PausedMusic();
+  });
+  return playing;
+}
+
+bool TMixerMidiPlayer::Silent() const {
+  return midi_.isEmpty() || load_->Failed || audio_.Failed();
+}
+
+void TMixerMidiPlayer::Opened(const TAudioLib&) {}
+
+void TMixerMidiPlayer::Closing(const TAudioLib& lib) {
+  if (load_->Music) lib.Mix_FreeMusic(load_->Music);
+  load_->Music = nullptr;
 }
 
 }  // namespace qdro

@@ -5,17 +5,27 @@
 
 namespace qdro {
 
-uint32_t TSystemTickClock::Ticks() {
+namespace {
+
+constexpr uint64_t kMicrosPerStep = 1000000 / TSystemTickClock::kStepsPerSecond;
+
+uint64_t stepsSoFar() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  const auto us =
-      static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-  const uint64_t steps = us * kStepsPerSecond / 1000000;
-  return static_cast<uint32_t>(steps * 1000 / kStepsPerSecond) + offset_;
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) /
+         kMicrosPerStep;
+}
+
+}  // namespace
+
+uint32_t TSystemTickClock::Ticks() {
+  return static_cast<uint32_t>(stepsSoFar() * 1000 / kStepsPerSecond) + offset_;
 }
 
 void TSystemTickClock::Nap() {
-  // Fine enough that a wait ends within a millisecond of the counter's step.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // The counter cannot change before its next step, so one sleep to that
+  // moment ends the wait as soon as shorter naps would, with one wake-up.
+  const std::chrono::microseconds next((stepsSoFar() + 1) * kMicrosPerStep);
+  std::this_thread::sleep_until(std::chrono::steady_clock::time_point(next));
 }
 
 void WaitTicks(TTickClock& clock, uint32_t ms) {

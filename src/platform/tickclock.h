@@ -10,7 +10,8 @@ class TTickClock {
 public:
   virtual ~TTickClock() = default;
   virtual uint32_t Ticks() = 0;
-  // Gives the processor away for a short moment while waiting on Ticks().
+  // Gives the processor away while waiting on Ticks(), at most until the
+  // counter's next change.
   virtual void Nap() = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -13,11 +14,13 @@ struct Mix_Chunk;
 namespace qdro {
 
 // The sound samples, played on the mixer's one sample channel: a new sample
-// cuts off the one still playing. Each sample is converted to the mixer's
-// format once, at the first play. Without an output device nothing is heard.
-class TWaveOut {
+// cuts off the one still playing. The samples are converted to the mixer's
+// format whenever the output opens, on the audio worker. A sample asked for
+// while the output is not open yet plays as soon as it is, unless another is
+// asked for first; without an output device nothing is heard.
+class TWaveOut final : public TAudioUser {
 public:
-  explicit TWaveOut(TAudio& audio) : audio_(audio) {}
+  explicit TWaveOut(TAudio& audio);
   ~TWaveOut();
   TWaveOut(const TWaveOut&) = delete;
   TWaveOut& operator=(const TWaveOut&) = delete;
@@ -27,6 +30,9 @@ public:
   // Starts a sample and returns at once; an empty sample or an index out of
   // range plays nothing.
   void Play(std::size_t index);
+
+  void Opened(const TAudioLib& lib) override;
+  void Closing(const TAudioLib& lib) override;
 
 private:
   struct TChunk {
@@ -40,13 +46,15 @@ private:
     int Rate;
   };
 
-  bool Prepared();
-  TChunk Convert(const TWaveData& wave, const TMixFormat& to) const;
+  void PlayNow(const TAudioLib& lib, std::size_t index) const;
+  static TChunk Convert(const TAudioLib& lib, const TWaveData& wave, const TMixFormat& to);
+
+  static constexpr int kNone = -1;
 
   TAudio& audio_;
   std::vector<TWaveData> samples_;
-  std::vector<TChunk> chunks_;
-  bool prepared_ = false;
+  std::vector<TChunk> chunks_;  // while the output is open
+  std::atomic<int> pending_{kNone};
 };
 
 }  // namespace qdro

@@ -74,6 +74,15 @@ void TFrame::TimerTimer() {
   if (BonusClock < std::numeric_limits<int32_t>::max()) ++BonusClock;
 }
 
+bool TFrame::TimerNeeded() const {
+  return (GameRow(CurrentMode).Animates && Current()) || BonusClock != 0 || TimeBonus != 1.0f ||
+         host_.MusicWaiting();
+}
+
+void TFrame::SkipTimerEvents(uint32_t count) {
+  TickPhase = static_cast<int32_t>((static_cast<uint32_t>(TickPhase) + count % 10) % 10);
+}
+
 void TFrame::FinishDone() { Finish(msSolved, TSound::Solved, &TFrameHost::ShowDoneDialog); }
 
 void TFrame::FinishNoMove() { Finish(msNoMoves, TSound::NoMoves, &TFrameHost::ShowNoMoveDialog); }

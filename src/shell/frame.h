@@ -85,6 +85,11 @@ public:
   void scoreboxPaint();
   void TimeBarPaint();
   void TimerTimer();
+  // Whether the next timer event would do more than count: an animation, the
+  // bonus clock or its return to 1, or music to start again.
+  bool TimerNeeded() const;
+  // Timer events that fell while the timer had nothing to do.
+  void SkipTimerEvents(uint32_t count);
   void FinishDone();
   void FinishNoMove();
 

@@ -28,6 +28,9 @@ public:
   virtual void ChangeMessages() = 0;
   // Restarts the background music if it is switched on and has stopped.
   virtual void MusicKeepAlive() = 0;
+  // Whether MusicKeepAlive has something to do: the music is on, can play and
+  // is not playing.
+  virtual bool MusicWaiting() const = 0;
 };
 
 }  // namespace qdro

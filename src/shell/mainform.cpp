@@ -60,7 +60,12 @@ const QString kMakerAddress = QStringLiteral("https://www.wobblixgames.example/"
 }  // namespace
 
 TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickClock& clock)
-    : store_(store), clock_(clock), frame_(*this), saveWarning_(this, Language) {
+    : Timer(clock, {[this] { TimerTimer(); }, [this] { return frame_.TimerNeeded(); },
+                    [this](uint32_t n) { frame_.SkipTimerEvents(n); }}),
+      store_(store),
+      clock_(clock),
+      frame_(*this),
+      saveWarning_(this, Language) {
   frame_.ProgramDir = programDir;
   for (int m = 0; m < kModeCount; ++m) {
     games_[m] = GameRow(m).Make(frame_);
@@ -115,7 +120,7 @@ void TMainForm::FormCreate() {
   PlaceOverlays();
   frame_.State() = msFresh;
   ConnectHandlers();
-  Timer.start(50);
+  Timer.start();
   firstActivation_ = true;
 }
 
@@ -245,6 +250,7 @@ void TMainForm::InfoBtnClick() {
 void TMainForm::MidiBtnClick() {
   if (MidiBtn->isEnabled()) music_.Toggled(MidiBtn->isChecked());
   ChangeMessages();
+  Timer.Wake();
 }
 
 void TMainForm::WobblixBtnClick() { OpenWebAddress(kMakerAddress); }
@@ -285,6 +291,9 @@ TShellSettings TMainForm::CurrentSettings() const {
 // A game played with keys gets every key pressed in this window, and no control
 // acts on it: a focused button must not take the arrows for moving the focus.
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+    HoldTimerForInput();
+  }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this || !GameRow(frame_.CurrentMode).TakesKeys ||
       IsCommandKey(*static_cast<QKeyEvent*>(event))) {
@@ -313,6 +322,9 @@ void TMainForm::paintEvent(QPaintEvent* event) {
   if (activationDue_) {
     activationDue_ = false;
     QTimer::singleShot(0, this, &TMainForm::FormActivate);
+    // The first sound then finds the output open, and opening it cost the
+    // window nothing.
+    if (soundbtn->isChecked()) audio_.Request();
   }
   // The score area: a black field in a lowered bevel.
   QPainter p(this);
@@ -335,6 +347,15 @@ void TMainForm::RefreshBoxes() {
   timbox->Refresh();
   TimBarBox->Refresh();
   AnnounceScore();
+  // Every action ends here: whatever it set going may need the timer again.
+  Timer.Wake();
+}
+
+// A quiet timer catches up before the input counts, as a running one would
+// have; whatever the input sets going wakes it once the input is handled.
+void TMainForm::HoldTimerForInput() {
+  Timer.Hold();
+  QTimer::singleShot(0, &Timer, &TGameTimer::Wake);
 }
 
 void TMainForm::AnnounceScore() { timbox->SetAccessibleValue(frame_.Score()); }
@@ -353,7 +374,7 @@ void TMainForm::Wait(uint32_t ms) {
 
 void TMainForm::SetTimerEnabled(bool on) {
   if (on) {
-    Timer.start(50);
+    Timer.start();
   } else {
     Timer.stop();
   }
@@ -374,6 +395,10 @@ void TMainForm::ShowHighscore(int32_t value) {
 }
 
 void TMainForm::MusicKeepAlive() { music_.KeepAlive(MidiBtn->isEnabled() && MidiBtn->isChecked()); }
+
+bool TMainForm::MusicWaiting() const {
+  return music_.Waiting(MidiBtn->isEnabled() && MidiBtn->isChecked());
+}
 
 void TMainForm::CreateDialogs() {
   if (dialogs_) return;
@@ -458,10 +483,20 @@ void TMainForm::ConnectHandlers() {
     connect(ModeBtn[m], &QToolButton::clicked, this, [this, m] { SwitchMode(m); });
   }
   connect(box, &TPaintBox::Pressed, this, [this](int, QPoint at) { boxMouseDown(at.x(), at.y()); });
-  connect(&Timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
+  connect(soundbtn, &QToolButton::toggled, this, [this](bool on) {
+    if (on) audio_.Request();
+  });
+  // The mixer tells of a tune's end on its own thread; the keep-alive that
+  // starts the next one runs on the timer.
+  audio_.SetMusicFinished([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { Timer.Wake(); }, Qt::QueuedConnection);
+  });
   CreateShortcuts();
 }
 
+// A shortcut's key never reaches the event filter, so its command holds the
+// timer itself, as any other input does.
 void TMainForm::CreateShortcuts() {
   const std::array<std::pair<QKeyCombination, std::function<void()>>, 4> shortcuts{{
       {QKeyCombination(Qt::Key_F1), [this] { HelpBtnClick(); }},
@@ -473,7 +508,10 @@ void TMainForm::CreateShortcuts() {
     auto* action = new QAction(this);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, command);
+    connect(action, &QAction::triggered, this, [this, command] {
+      HoldTimerForInput();
+      command();
+    });
     addAction(action);
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "platform/waveout.h"
 #include "shell/controls.h"
 #include "shell/frame.h"
+#include "shell/gametimer.h"
 #include "shell/music.h"
 #include "shell/savewarning.h"
 #include "shell/settings.h"
@@ -62,7 +62,7 @@ public:
   TPaintBox* box = nullptr;
   TShape* glikshape = nullptr;
   TShape* RulesShape = nullptr;
-  QTimer Timer;
+  TGameTimer Timer;
 
   // Handlers.
   void SwitchMode(int mode);
@@ -89,6 +89,7 @@ public:
   void ShowNoMoveDialog() override;
   void ShowHighscore(int32_t value) override;
   void MusicKeepAlive() override;
+  bool MusicWaiting() const override;
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -111,6 +112,7 @@ private:
   // The size and colour controls' names, which tell where they stand.
   void NameSettingControls();
   void AnnounceScore();
+  void HoldTimerForInput();
   // Reads the mode's sheet when the file is whole and large enough for the game.
   // Makes sheet the current one; false when there is none.
   bool UseSheet(std::optional<TSurface> sheet);

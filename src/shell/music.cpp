@@ -14,7 +14,11 @@ bool TMusic::Start(const QString& programDir) {
 }
 
 void TMusic::KeepAlive(bool musicOn) {
-  if (musicOn && !player_.IsPlaying()) player_.Play();
+  if (Waiting(musicOn)) player_.Play();
+}
+
+bool TMusic::Waiting(bool musicOn) const {
+  return musicOn && !player_.Silent() && !player_.IsPlaying();
 }
 
 void TMusic::Toggled(bool on) {

@@ -19,6 +19,9 @@ public:
   bool Start(const QString& programDir);
   // On every timer event: restarts the piece when the music is on and it ended.
   void KeepAlive(bool musicOn);
+  // Whether KeepAlive would ask the player to play: a player that cannot is
+  // not asked.
+  bool Waiting(bool musicOn) const;
   // After the music button changed its state.
   void Toggled(bool on);
   const QString& FileName() const { return search_.Name(); }

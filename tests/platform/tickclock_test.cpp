@@ -62,6 +62,26 @@ TEST(TickClock, SystemClockWaitAcrossTheWrapTakesAtLeastTheDelay) {
   EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(30) - step);
 }
 
+// A paced wait wakes once per step of the counter, not once per millisecond:
+// a ZERU fall waits thousands of times, and every wake-up costs power.
+TEST(TickClock, SystemClockWaitWakesOncePerStep) {
+  class TCountingClock : public TSystemTickClock {
+  public:
+    void Nap() override {
+      ++Naps;
+      TSystemTickClock::Nap();
+    }
+    int Naps = 0;
+  };
+  for (const uint32_t ms : {1u, 16u, 100u}) {
+    TCountingClock clock;
+    WaitTicks(clock, ms);
+    // Steps that pass while the wait starts and a late wake-up may add one each.
+    const int steps = static_cast<int>(ms * TSystemTickClock::kStepsPerSecond / 1000);
+    EXPECT_LE(clock.Naps, steps + 3) << ms << " ms";
+  }
+}
+
 }  // namespace
 }  // namespace qdro
 

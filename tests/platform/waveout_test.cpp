@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -81,6 +83,17 @@ protected:
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.toLocal8Bit().constData(), 1);
   }
+  // Asks for the output and waits until the worker has opened it or given up.
+  static bool Opened(TAudio& audio) {
+    audio.Request();
+    for (int i = 0; i < 500 && !audio.Ready() && !audio.Failed(); ++i)
+      std::this_thread::sleep_for(10ms);
+    return audio.Ready();
+  }
+  static bool Closed(const TAudio& audio) {
+    for (int i = 0; i < 500 && audio.Ready(); ++i) std::this_thread::sleep_for(10ms);
+    return !audio.Ready();
+  }
   // The music's keep-alive: asks to play until the piece has loaded and plays.
   static bool StartPlaying(TMidiPlayer& player) {
     for (int i = 0; i < 200 && !player.IsPlaying(); ++i) {
@@ -149,7 +162,7 @@ TEST_F(AudioTest, SamplesAndTunesReachTheOutput) {
   TWaveOut waves(audio);
   const TWaveList list = LoadWaveList();
   waves.Load(list);
-  ASSERT_TRUE(audio.Ready());
+  ASSERT_TRUE(Opened(audio));
   int rate = 0, channels = 0;
   Uint16 format = 0;
   ASSERT_NE(audio.Lib().Mix_QuerySpec(&rate, &format, &channels), 0);
@@ -313,13 +326,82 @@ TEST_F(AudioTest, NoDeviceMeansSilenceAndOneLine) {
       waves.Play(static_cast<std::size_t>(i % kSampleCount));
       player.Play();
     }
+    for (int i = 0; i < 500 && !audio.Failed(); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(audio.Failed());
     EXPECT_FALSE(player.IsPlaying());
-    EXPECT_FALSE(audio.Ready());
+    waves.Play(0);
+    audio.Request();
   }
   unsetenv("AUDIODEV");
   const QString text = err.Text();
   EXPECT_THAT(text.toStdString(), StartsWith("quadrillo: no sound and no music: "));
   EXPECT_EQ(text.count(QLatin1Char('\n')), 1) << text.toStdString();
+}
+
+// Threads of this process whose name starts with `prefix`.
+int Threads(const char* prefix) {
+  int n = 0;
+  for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs)) {
+    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith(prefix)) ++n;
+  }
+  return n;
+}
+
+// The window's thread asks and goes on: a sample asked for before the output
+// is open is heard once it is, and an output left idle closes, taking its
+// thread along, and opens again for the next sample.
+TEST_F(AudioTest, OutputOpensOnItsOwnAndClosesWhenIdle) {
+  const QString out = Path("out.raw");
+  UseDiskDriver(out);
+  TAudio audio(TAudio::GeneralMidiSoundFonts(), 300ms);
+  TWaveOut waves(audio);
+  waves.Load(LoadWaveList());
+  waves.Play(1);
+  EXPECT_FALSE(audio.Ready()) << "the output opened on the window's thread";
+  for (int i = 0; i < 500 && !audio.Ready(); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(audio.Ready());
+  const TWritten written(out, 2);
+  written.WaitFor(44100 / 2);
+  EXPECT_GE(written.Sounding(0).first, 0) << "the sample asked for early was not heard";
+
+  ASSERT_TRUE(Closed(audio)) << "the idle output stayed open";
+  // The device itself closes just after the output stops taking samples.
+  for (int i = 0; i < 500 && Threads("SDLAudio") > 0; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(Threads("SDLAudio"), 0) << "the audio thread outlived the output";
+  waves.Play(1);
+  for (int i = 0; i < 500 && !audio.Ready(); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(audio.Ready());
+  // The disk driver begins its file anew at every opening.
+  written.WaitFor(44100 / 2);
+  EXPECT_GE(written.Sounding(0).first, 0) << "the sample that reopened the output was not heard";
+}
+
+// The end of a tune is told, not polled for; a tune that plays on keeps the
+// output open past the idle time.
+TEST_F(AudioTest, TheEndOfATuneIsToldAndATuneKeepsTheOutputOpen) {
+  UseDiskDriver(QStringLiteral("/dev/null"));
+  std::atomic<int> ended{0};
+  TAudio audio(TAudio::GeneralMidiSoundFonts(), 300ms);
+  audio.SetMusicFinished([&ended] { ++ended; });
+  TMixerMidiPlayer player(audio);
+  ASSERT_TRUE(player.Open(kTune));
+  ASSERT_TRUE(StartPlaying(player));
+  std::this_thread::sleep_for(800ms);
+  EXPECT_TRUE(audio.Ready()) << "the output closed under a playing tune";
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_EQ(ended, 0);
+  player.Stop();
+  EXPECT_EQ(ended, 1) << "a halt is an end too";
+  ASSERT_TRUE(player.Open(Write("note.mid", oneNoteMidi())));
+  ASSERT_TRUE(StartPlaying(player));
+  // The synthesizer lets the note ring out for a few seconds before the end.
+  for (int i = 0; i < 1000 && ended < 2; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(ended, 2) << "the tune's own end was not told";
+  ASSERT_TRUE(Closed(audio));
+  // The piece went with the output; a play request loads it again.
+  EXPECT_FALSE(player.Silent());
+  EXPECT_TRUE(StartPlaying(player));
 }
 
 }  // namespace

@@ -258,6 +258,29 @@ private slots:
 
   // The window sees every key first, even with a toolbar button focused
   // (a mode button would otherwise take the arrows to move between games).
+  // With nothing moving the timer goes quiet, switched on all the same; DEVAZO
+  // on screen wakes it, and it rests again once the bar's bonus is back at 1.
+  void timerRestsUntilSomethingMoves() {
+    auto run = Start();
+    TMainForm& f = *run->Form;
+    QVERIFY(ShowPastSplash(f));
+    QTRY_VERIFY(!f.Timer.Running());
+    QVERIFY(f.Timer.isActive());
+    QCOMPARE(f.Frame().TimeBonus, 1.0f);
+    const auto press = [&](int mode) {
+      QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.ModeBtn[mode]->geometry().center());
+    };
+    press(gmDevazo);
+    QCOMPARE(f.Frame().CurrentMode, uint8_t(gmDevazo));
+    QVERIFY(f.Timer.Running());
+    press(gmZeru);
+    QCOMPARE(f.Frame().TimeBonus, 0.0f);
+    QVERIFY(f.Timer.Running());
+    QTRY_VERIFY(!f.Timer.Running());
+    QCOMPARE(f.Frame().TimeBonus, 1.0f);
+    QVERIFY(f.Timer.isActive());
+  }
+
   void keysReachDevazoOnly() {
     auto run = Start();
     TMainForm& f = *run->Form;

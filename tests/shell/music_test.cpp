@@ -12,6 +12,7 @@ class TRecordingPlayer : public TMidiPlayer {
 public:
   std::vector<std::string> Calls;
   bool Playing = false;
+  bool Mute = false;
   bool Open(const QString& path) override {
     Calls.push_back("open " + path.section(QLatin1Char('/'), -1).toStdString());
     return true;
@@ -30,6 +31,7 @@ public:
     Playing = false;
   }
   bool IsPlaying() const override { return Playing; }
+  bool Silent() const override { return Mute; }
 };
 
 class MusicTest : public ::testing::Test {
@@ -70,6 +72,30 @@ TEST_F(MusicTest, FirstFileRepeatsAndEverySwitchOnPlaysTheNext) {
             (std::vector<std::string>{"pause", "stop", "close", "open b.mid", "play",  //
                                       "pause", "stop", "close", "open c.mid", "play",  //
                                       "pause", "stop", "close", "open a.mid", "play"}));
+}
+
+// The timer runs for the keep-alive only while it has something to ask: a
+// player that cannot play would otherwise keep the program awake for nothing.
+TEST_F(MusicTest, KeepAliveWaitsOnlyForAPlayerThatCanPlay) {
+  Add("a.mid");
+  ASSERT_TRUE(music.Start(Folder()));
+  struct TCase {
+    bool On, Playing, Mute, Waiting;
+  };
+  const TCase cases[] = {
+      {true, false, false, true},
+      {true, true, false, false},
+      {false, false, false, false},
+      {true, false, true, false},
+  };
+  for (const TCase& c : cases) {
+    player.Playing = c.Playing;
+    player.Mute = c.Mute;
+    player.Calls.clear();
+    EXPECT_EQ(music.Waiting(c.On), c.Waiting) << c.On << c.Playing << c.Mute;
+    music.KeepAlive(c.On);
+    EXPECT_EQ(player.Calls.size(), c.Waiting ? 1u : 0u) << c.On << c.Playing << c.Mute;
+  }
 }
 
 TEST_F(MusicTest, OneFileRestartsAtEverySwitchOnAndNothingPlaysWhileOff) {

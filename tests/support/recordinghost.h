@@ -15,6 +15,7 @@ class TRecordingHost : public TFrameHost {
 public:
   bool Sound = true;
   bool TimerOn = true;
+  bool MusicStopped = false;             // what MusicWaiting answers
   std::vector<int> Samples;              // sample numbers in the order played
   std::vector<uint32_t> Waits;           // every wait asked for, in milliseconds
   std::vector<std::string> Log;          // dialogs, timer switches, texts, music checks
@@ -39,6 +40,7 @@ public:
   }
   void ChangeMessages() override { Log.push_back("ChangeMessages"); }
   void MusicKeepAlive() override { Log.push_back("MusicKeepAlive"); }
+  bool MusicWaiting() const override { return MusicStopped; }
 };
 
 }  // namespace qdro

@@ -1,0 +1,55 @@
+# Sourced by the measuring scripts: how often a process's threads wake.
+# A thread's wake-ups are its voluntary and forced context switches.
+
+# "tid name switches" for every thread of process $1.
+switches() {
+  for t in /proc/"$1"/task/*; do
+    awk -v tid="${t##*/}" '/^Name:/ {name = $2} /ctxt_switches/ {n += $2}
+      END {if (name != "") print tid, name, n}' "$t/status" 2>/dev/null || true
+  done
+}
+
+# Wake-ups a second per thread name between the snapshots in files $1 and $2
+# taken $3 seconds apart (threads of one name added up), then the total.
+wakeups() {
+  awk -v secs="$3" 'NR == FNR {before[$1] = $3; next}
+    {d = $3 - ($1 in before ? before[$1] : 0); n[$2] += d; all += d}
+    END {for (k in n) printf " %s=%.1f", k, n[k] / secs; printf "  total=%.1f", all / secs}' "$1" "$2"
+}
+
+# Starts an X server of our own on a free display and exports DISPLAY; the
+# caller kills $xvfb.
+start_display() {
+  local n
+  for n in $(seq 140 199); do
+    [ -e /tmp/.X$n-lock ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=:$n
+    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
+  done
+  echo "no free display" >&2
+  return 1
+}
+
+# Starts program $1 with a fresh HOME whose settings hold the lines $2 (e.g.
+# 'common\mode=3'); English is chosen, so no language dialog opens. Sets pid
+# and home; returns once the window is on screen.
+start_game() {
+  home=$(mktemp -d)
+  mkdir -p "$home/.config/WobblixGames" "$home/run"
+  chmod 700 "$home/run"
+  printf '[V1]\ncommon\\tongue=0\n%b\n' "$2" >"$home/.config/WobblixGames/Quadrillo.ini"
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=xcb \
+    "$1" >/dev/null 2>&1 &
+  pid=$!
+  xdotool search --sync --onlyvisible --name '^Quadrillo V' >/dev/null 2>&1
+}
+
+stop_game() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$home"
+}
+
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
