@@ -51,6 +51,15 @@ QImage Doubled(const QImage& picture) {
   return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// The rightmost column that holds anything but the background, whose colour
+// the top left corner shows.
+int InkRight(const QImage& picture) {
+  for (int x = picture.width() - 1; x >= 0; --x)
+    for (int y = 0; y < picture.height(); ++y)
+      if (picture.pixel(x, y) != picture.pixel(0, 0)) return x;
+  return -1;
+}
+
 // The widget as drawn at one scale, on a device of that pixel ratio.
 QImage Rendered(QWidget& widget, int ratio) {
   QImage picture(widget.size() * ratio, QImage::Format_RGB32);
@@ -177,13 +186,18 @@ private slots:
     QTest::newRow("scalable") << QStringLiteral("Arial");
   }
 
+  // A label sized to its text at 1x must not lose the end of it at 2x.
   void textOfEveryFaceUsesTheFinerPixels() {
     QFETCH(QString, family);
-    QLabel label(QStringLiteral("Punkte:"));
-    label.setFont(UiFont(family, 12));
-    label.resize(40, 16);
-    QVERIFY(Rendered(label, 2) != Doubled(Rendered(label, 1)));
-    QVERIFY(!Blocky(Rendered(label, 2)));
+    QLabel label(QStringLiteral("remove all entries"));
+    label.setFont(UiFont(family, 11));
+    label.adjustSize();
+    const QImage fine = Rendered(label, 2);
+    QVERIFY(fine != Doubled(Rendered(label, 1)));
+    QVERIFY(!Blocky(fine));
+    const int inkRight = InkRight(fine);
+    QVERIFY2(inkRight >= InkRight(Doubled(Rendered(label, 1))) - 4 && inkRight < fine.width() - 1,
+             qPrintable(QStringLiteral("ink ends at %1 of %2").arg(inkRight).arg(fine.width())));
   }
 
   // Every window of the game as the player sees it at 2x: what is drawn in
