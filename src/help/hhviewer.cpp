@@ -1,6 +1,5 @@
 #include "help/hhviewer.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QLocale>
 #include <QMessageBox>
@@ -13,7 +12,6 @@
 
 #include "platform/browser.h"
 #include "platform/media.h"
-#include "shell/controls.h"
 
 namespace qdro {
 
@@ -61,27 +59,10 @@ public:
     if (name.scheme() != kScheme) return {};
     const QByteArray data = file_->Retrieve(name.path());
     if (type == QTextDocument::HtmlResource) return QString::fromUtf8(data);
-    if (type == QTextDocument::ImageResource) return SharpPicture(data);
     return data;
   }
 
 private:
-  // The document sizes a picture by the desktop's text size and the screen
-  // then scales it by its pixel ratio, smoothly: on a 150 % desktop rounded to
-  // 2 the pictures came out three quarters of the doubled size, blurred. A
-  // picture already doubled to the device's pixels, with a pixel ratio that
-  // undoes the text size, reaches the screen unscaled.
-  QVariant SharpPicture(const QByteArray& data) const {
-    QImage picture = QImage::fromData(data);
-    if (picture.isNull()) return data;
-    const QPaintDevice* layoutDevice = document()->documentLayout()->paintDevice();
-    const qreal textScale = layoutDevice != nullptr ? layoutDevice->logicalDpiY() / 96.0 : 1.0;
-    const QPixmap sharp = SharpPixmap(QPixmap::fromImage(picture), devicePixelRatio());
-    picture = sharp.toImage();
-    picture.setDevicePixelRatio(devicePixelRatio() * textScale);
-    return picture;
-  }
-
   void Follow(const QUrl& link) {
     if (link.scheme() == kScheme)
       setSource(link);

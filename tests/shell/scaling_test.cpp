@@ -1,5 +1,4 @@
-// Runs on a screen scaled by 2, as a 200 % desktop gives (and a 150 % one
-// rounded to the whole factor, with a larger text size): the art and every
+// Runs on a screen scaled by 2, as a 200 % desktop gives: the art and every
 // line must stay pixel for pixel, text must use the finer pixels, and presses
 // must land on the board pixel under them.
 #include <QAbstractButton>
