@@ -51,6 +51,13 @@ QStringList ActionTexts(QWidget& window) {
   return texts;
 }
 
+// The help at a context as the help button opens it, once its window is
+// active; null when it is not.
+THelpWindow* OpenActive(int context) {
+  auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(kHelpFile, context));
+  return window != nullptr && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
 // One link of the shown page: its target as written and a character inside it.
 struct TLink {
   QString Href;
@@ -198,14 +205,12 @@ private slots:
     QVERIFY2(text.contains(broken), qPrintable(text));
   }
 
-  // The English start page as the help button opens it: a link clicked, or
-  // reached with Tab and taken with Enter, shows its page in the window; Back
-  // returns.
-  void linksOnTheStartPageOpenInTheWindow() {
+  // On the English start page as the help button opens it, a clicked link
+  // shows its page in the window, and Back returns.
+  void aClickedLinkOpensInTheWindow() {
     TDesktop desktop;
-    auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(kHelpFile, 2));
+    THelpWindow* window = OpenActive(2);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
     QTextBrowser& browser = *window->Browser();
     const QUrl start = browser.source();
     const QList<TLink> links = PageLinks(browser);
@@ -218,8 +223,17 @@ private slots:
     QVERIFY(browser.toPlainText().contains(QStringLiteral("rolling ball")));
     ClickToolButton(*window, QStringLiteral("Back"));
     QTRY_COMPARE(browser.source(), start);
+    QCOMPARE(desktop.Opened, QList<QUrl>());
+  }
 
-    // Tab passes the link back to this very page and stops at the next one.
+  // Tab passes the link back to this very page and stops at the next one,
+  // which Enter opens in the window.
+  void aLinkTakenWithTabAndEnterOpensInTheWindow() {
+    TDesktop desktop;
+    THelpWindow* window = OpenActive(2);
+    QVERIFY(window);
+    QTextBrowser& browser = *window->Browser();
+    const QUrl start = browser.source();
     QString selected;
     for (int tabs = 0; tabs < 10; ++tabs) {
       QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
@@ -236,9 +250,8 @@ private slots:
   // shows a page of the help file, and together they reach every page in it.
   void everyLinkLeadsToAPageOfTheFile() {
     TDesktop desktop;
-    auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(kHelpFile, 1));
+    THelpWindow* window = OpenActive(1);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
     QTextBrowser& browser = *window->Browser();
     const auto file = TChmFile::Open(kHelpFile);
     QQueue<QUrl> pending;
@@ -270,9 +283,8 @@ private slots:
   // Addresses outside the help file are the desktop's to open.
   void linksToTheWebGoToTheDesktop() {
     TDesktop desktop;
-    auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(kHelpFile, 2));
+    THelpWindow* window = OpenActive(2);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
     QTextBrowser& browser = *window->Browser();
     browser.setHtml(
         QStringLiteral("<p><a href=\"https://example.org/\">site</a> "
