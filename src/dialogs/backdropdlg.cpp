@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "shell/controls.h"
+
 namespace qdro {
 
 TBackdropDlg::TBackdropDlg(QWidget* mainWindow, const int& language, const QImage& background,
@@ -24,9 +26,7 @@ void TBackdropDlg::paintEvent(QPaintEvent*) {
                       QRect(QPoint(0, background_.height() - height()), size()));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
-  painter.setPen(QPen(Qt::black, 0));
-  painter.setBrush(Qt::NoBrush);
-  for (const QRect& box : frames_) painter.drawRect(box.adjusted(0, 0, -1, -1));
+  for (const QRect& box : frames_) DrawEdge(painter, box, Qt::black, Qt::black);
 }
 
 }  // namespace qdro

@@ -38,13 +38,19 @@ QIcon MediaGlyphs(const QString& file, int glyphs) {
   return icon;
 }
 
+QIcon SharpIcon(const QIcon& icon, QSize size) {
+  QIcon sharp;
+  AddSharpPixmaps(sharp, icon.pixmap(size, 1.0));
+  return sharp;
+}
+
 QLabel* PictureLabel(QWidget* parent, const QString& name, const QRect& box,
                      const QPixmap& picture) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setGeometry(box);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setPixmap(picture);
+  label->setPixmap(SharpPixmap(picture, label->devicePixelRatio()));
   return label;
 }
 

@@ -17,8 +17,13 @@ namespace qdro {
 // disabled look. A missing picture gives a null icon.
 QIcon MediaGlyphs(const QString& file, int glyphs = 1);
 
+// An icon of the style as a picture of the given size that a scaled screen
+// shows pixel for pixel, as it does the game's own glyphs.
+QIcon SharpIcon(const QIcon& icon, QSize size);
+
 // A picture shown unscaled from the top left corner of its box, as a picture
-// control does; the parts outside the box are cut off.
+// control does (on a scaled screen each pixel a sharp block); the parts
+// outside the box are cut off.
 QLabel* PictureLabel(QWidget* parent, const QString& name, const QRect& box,
                      const QPixmap& picture);
 

@@ -40,7 +40,8 @@ TInfoDialog::TInfoDialog(QWidget* mainWindow, const int& language, const QIcon& 
       ->setFont(UiFont(QStringLiteral("Arial"), 19, true));
   TextLabel(this, QStringLiteral("version"), QRect(112, 32, 189, 13),
             QStringLiteral("Version  V1.2"));
-  PictureLabel(this, QStringLiteral("Image4"), QRect(36, 96, 37, 37), icon.pixmap(32, 32));
+  PictureLabel(this, QStringLiteral("Image4"), QRect(36, 96, 37, 37),
+               icon.pixmap(QSize(32, 32), 1.0));
 
   TongBtn = AddButton(QStringLiteral("TongBtn"), QRect(120, 290, 89, 27),
                       MediaGlyphs(QStringLiteral("btn_lips.png")));

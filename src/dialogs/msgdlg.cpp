@@ -64,8 +64,9 @@ TMsgDlg::TMsgDlg(QWidget* mainWindow, const int& language, const QImage& backgro
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, [this] { done(1); });
   if (layout.Question) {
-    cancel_ = AddButton(QStringLiteral("CancelBtn"), QRect(168, 88, 70, 27),
-                        style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cancel_ =
+        AddButton(QStringLiteral("CancelBtn"), QRect(168, 88, 70, 27),
+                  SharpIcon(style()->standardIcon(QStyle::SP_DialogCancelButton), QSize(16, 16)));
     connect(cancel_, &QPushButton::clicked, this, &TMsgDlg::reject);
   } else {
     ok_->setText(QStringLiteral("OK"));

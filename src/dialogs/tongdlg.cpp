@@ -16,7 +16,8 @@ TTongueDlg::TTongueDlg(QWidget* mainWindow, int& language, const QIcon& icon,
   bevel->setObjectName(QStringLiteral("Bevel1"));
   bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bevel->setGeometry(8, 8, 305, 77);
-  PictureLabel(this, QStringLiteral("Image4"), QRect(28, 28, 37, 37), icon.pixmap(32, 32));
+  PictureLabel(this, QStringLiteral("Image4"), QRect(28, 28, 37, 37),
+               icon.pixmap(QSize(32, 32), 1.0));
   // Made in tab order: English first.
   EnglishBtn = AddButton(QStringLiteral("EnglishBtn"), QRect(84, 16, 221, 27),
                          MediaGlyphs(QStringLiteral("flags_en.png")));

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "platform/browser.h"
 #include "platform/media.h"
 
 namespace qdro {
@@ -46,8 +47,10 @@ class THelpWindow::TChmBrowser : public QTextBrowser {
 public:
   explicit TChmBrowser(std::unique_ptr<TChmFile> file, QWidget* parent)
       : QTextBrowser(parent), file_(std::move(file)) {
-    setOpenLinks(true);
-    setOpenExternalLinks(true);
+    // Left to itself the browser hands every link of a scheme it does not
+    // know, ours included, to the desktop.
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &TChmBrowser::Follow);
   }
 
   const TChmFile& File() const { return *file_; }
@@ -60,6 +63,13 @@ public:
   }
 
 private:
+  void Follow(const QUrl& link) {
+    if (link.scheme() == kScheme)
+      setSource(link);
+    else
+      OpenWebAddress(link.toString());
+  }
+
   std::unique_ptr<TChmFile> file_;
 };
 

@@ -10,11 +10,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOption>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "platform/fonts.h"
 #include "platform/media.h"
 #include "shell/pressedlook.h"
 
@@ -103,39 +105,107 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
   emit Pressed(MouseButtonNumber(event->button()), BoardPixel(event->scenePosition() - origin));
 }
 
+namespace {
+
+// The whole factor of a scaled device, 1 on any other.
+int WholeFactor(qreal ratio) { return ratio >= 2 ? static_cast<int>(std::lround(ratio)) : 1; }
+
+int ScaleOf(const QPainter& painter) { return WholeFactor(painter.device()->devicePixelRatio()); }
+
+// Runs a drawing at one pixel per window pixel and shows the result doubled
+// pixel for pixel. Some elements reach a little outside the box they are given.
+template <typename Draw>
+void DrawInWindowPixels(QPainter& painter, const QRect& box, Draw draw) {
+  const QRect area = box.adjusted(-2, -2, 2, 2);
+  QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter inLayer(&layer);
+    inLayer.translate(-area.topLeft());
+    inLayer.setPen(painter.pen());
+    inLayer.setBrush(painter.brush());
+    inLayer.setFont(painter.font());
+    inLayer.setRenderHints(painter.renderHints());
+    draw(inLayer);
+  }
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(area.topLeft(), layer);
+  painter.restore();
+}
+
+// A scalable face in place of a bitmap one, narrowed or widened so that the
+// text takes the room the layout measured with the bitmap face.
+QFont ScalableStandIn(const QFont& bitmap, const QString& text) {
+  const QFontMetrics bitmapMetrics(bitmap);
+  QFont standIn = UiFont(QStringLiteral("Arial"), bitmapMetrics.ascent(), bitmap.bold());
+  standIn.setItalic(bitmap.italic());
+  standIn.setUnderline(bitmap.underline());
+  int bitmapWidth = 0;
+  int standInWidth = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    bitmapWidth = std::max(bitmapWidth, bitmapMetrics.horizontalAdvance(line));
+    standInWidth = std::max(standInWidth, QFontMetrics(standIn).horizontalAdvance(line));
+  }
+  if (bitmapWidth > 0 && standInWidth > 0) standIn.setStretch(100 * bitmapWidth / standInWidth);
+  return standIn;
+}
+
+}  // namespace
+
+QPixmap SharpPixmap(const QPixmap& picture, qreal ratio) {
+  const int factor = WholeFactor(ratio);
+  QPixmap scaled =
+      picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  scaled.setDevicePixelRatio(factor);
+  return scaled;
+}
+
 void AddSharpPixmaps(QIcon& icon, const QPixmap& picture, QIcon::Mode mode) {
   // Up to the largest whole factor of any screen: more would only cost start-up time.
   qreal largest = 1;
   for (const QScreen* screen : QGuiApplication::screens())
     largest = std::max(largest, screen->devicePixelRatio());
-  for (int factor = 1; factor <= std::min(4, static_cast<int>(std::ceil(largest))); ++factor) {
-    QPixmap scaled =
-        picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    scaled.setDevicePixelRatio(factor);
-    icon.addPixmap(scaled, mode);
-  }
+  for (int factor = 1; factor <= std::min(4, static_cast<int>(std::ceil(largest))); ++factor)
+    icon.addPixmap(SharpPixmap(picture, factor), mode);
 }
 
 void TPixelTextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                    const QPalette& palette, bool enabled, const QString& text,
                                    QPalette::ColorRole textRole) const {
-  const qreal ratio = painter->device()->devicePixelRatio();
-  if (ratio < 2 || QFontDatabase::isSmoothlyScalable(QFontInfo(painter->font()).family())) {
+  if (ScaleOf(*painter) == 1 ||
+      QFontDatabase::isSmoothlyScalable(QFontInfo(painter->font()).family())) {
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     return;
   }
-  QImage layer(rect.size(), QImage::Format_ARGB32_Premultiplied);
-  layer.fill(Qt::transparent);
-  {
-    QPainter inLayer(&layer);
-    inLayer.setFont(painter->font());
-    inLayer.setPen(painter->pen());
-    QProxyStyle::drawItemText(&inLayer, layer.rect(), flags, palette, enabled, text, textRole);
-  }
-  painter->save();
-  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter->drawImage(rect.topLeft(), layer);
-  painter->restore();
+  const QFont bitmap = painter->font();
+  painter->setFont(ScalableStandIn(bitmap, text));
+  QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+  painter->setFont(bitmap);
+}
+
+void TPixelTextStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const {
+  if (ScaleOf(*painter) == 1) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+  DrawInWindowPixels(*painter, option->rect,
+                     [&](QPainter& p) { QProxyStyle::drawPrimitive(element, option, &p, widget); });
+}
+
+void TPixelTextStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                  QPainter* painter, const QWidget* widget) const {
+  // Frames hold no text; every other control draws its parts through the
+  // calls above.
+  if (element != CE_ShapedFrame || ScaleOf(*painter) == 1)
+    return QProxyStyle::drawControl(element, option, painter, widget);
+  DrawInWindowPixels(*painter, option->rect,
+                     [&](QPainter& p) { QProxyStyle::drawControl(element, option, &p, widget); });
+}
+
+void DrawEdge(QPainter& p, const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+  p.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
+  p.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);
+  p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
+  p.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
 }
 
 TGlyphButton::TGlyphButton(QWidget* parent, QRect geometry, const QString& glyph, int glyphCount)

@@ -65,16 +65,32 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-// Draws the text of labels and buttons set in a bitmap face on a scaled screen
-// from its own pixels, each a sharp block like the art around it: the face has
-// no strike at the larger size, and a smaller strike comes out small and spread
-// apart. Scalable faces are drawn at the larger size as they are.
+// The look of the controls on a screen scaled by a whole factor, matched to the
+// art around them: every frame, bevel, panel and indicator is drawn in window
+// pixels and shown with each pixel as a sharp block (left to itself the style
+// draws some lines one device pixel wide and smooths its curves), while text
+// uses the finer pixels. A bitmap face has no strike at the larger size, so
+// its text is drawn in a scalable face as wide as the bitmap face's.
 class TPixelTextStyle : public QProxyStyle {
 public:
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole = QPalette::NoRole) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
 };
+
+// Fills the one-pixel edge of a box, its top and left in one colour and its
+// bottom and right in the other, in whole window pixels: a pen one pixel wide
+// comes out one device pixel wide on a scaled screen.
+void DrawEdge(QPainter& p, const QRect& box, const QColor& topLeft, const QColor& bottomRight);
+
+// The picture for a device of the given pixel ratio, each of its pixels a
+// sharp block of the ratio's whole factor: left to itself, a picture control
+// stretches its picture smoothly and blurs it.
+QPixmap SharpPixmap(const QPixmap& picture, qreal ratio);
 
 // Adds a picture to an icon at every whole-number screen scale, its pixels as
 // sharp blocks: left to itself, an icon stretches its one picture smoothly and

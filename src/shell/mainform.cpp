@@ -329,12 +329,8 @@ void TMainForm::paintEvent(QPaintEvent* event) {
   // The score area: a black field in a lowered bevel.
   QPainter p(this);
   p.fillRect(276, 5, 117, 24, Qt::black);
-  p.setPen(palette().color(QPalette::Dark));
-  p.drawLine(275, 4, 394, 4);
-  p.drawLine(275, 4, 275, 29);
-  p.setPen(palette().color(QPalette::Light));
-  p.drawLine(275, 29, 394, 29);
-  p.drawLine(394, 4, 394, 29);
+  DrawEdge(p, QRect(275, 4, 120, 26), palette().color(QPalette::Dark),
+           palette().color(QPalette::Light));
 }
 
 void TMainForm::TimerTimer() {

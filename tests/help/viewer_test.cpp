@@ -2,11 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QQueue>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
+
+#include "platform/chmfile.h"
 
 using namespace qdro;
 
@@ -45,7 +51,99 @@ QStringList ActionTexts(QWidget& window) {
   return texts;
 }
 
+// The help at a context as the help button opens it, once its window is
+// active; null when it is not.
+THelpWindow* OpenActive(int context) {
+  auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(kHelpFile, context));
+  return window != nullptr && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// One link of the shown page: its target as written and a character inside it.
+struct TLink {
+  QString Href;
+  int Position;
+};
+
+// Every link of the page once, in the order of the text.
+QList<TLink> PageLinks(QTextBrowser& browser) {
+  QList<TLink> links;
+  QSet<QString> seen;
+  for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QString href = fragment.charFormat().anchorHref();
+      if (href.isEmpty() || seen.contains(href)) continue;
+      seen.insert(href);
+      links.append({href, fragment.position() + fragment.length() / 2});
+    }
+  return links;
+}
+
+// Scrolls the link's character into view and gives the middle of it, in the
+// window, from the document's layout.
+QPoint LinkPoint(THelpWindow& window, int position) {
+  QTextBrowser& browser = *window.Browser();
+  QTextCursor cursor(browser.document());
+  cursor.setPosition(position);
+  browser.setTextCursor(cursor);
+  browser.ensureCursorVisible();
+  const QRect before = browser.cursorRect(cursor);
+  cursor.setPosition(position + 1);
+  const QRect after = browser.cursorRect(cursor);
+  const int x = after.top() == before.top() ? (before.x() + after.x()) / 2 : before.x() + 2;
+  return browser.viewport()->mapTo(&window, QPoint(x, before.center().y()));
+}
+
+// Clicks the link with the mouse through the window, as a player does.
+void ClickLink(THelpWindow& window, const TLink& link) {
+  const QPoint at = LinkPoint(window, link.Position);
+  QTextBrowser& browser = *window.Browser();
+  QCOMPARE(browser.anchorAt(browser.viewport()->mapFrom(&window, at)), link.Href);
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+void ClickToolButton(THelpWindow& window, const QString& text) {
+  for (QToolButton* button : window.findChildren<QToolButton*>()) {
+    if (button->defaultAction() == nullptr || button->defaultAction()->text() != text) continue;
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(&window, button->rect().center()));
+    return;
+  }
+  QFAIL(qPrintable(QStringLiteral("no button ") + text));
+}
+
+// The link the keyboard has selected in the browser, if any.
+QString SelectedLink(QTextBrowser& browser) {
+  const QTextCursor selection = browser.textCursor();
+  if (!selection.hasSelection()) return {};
+  QTextCursor inside(browser.document());
+  inside.setPosition(selection.selectionStart() + 1);
+  return inside.charFormat().anchorHref();
+}
+
 }  // namespace
+
+// Takes every address the program hands to the desktop, so none leaves the test.
+class TDesktop : public QObject {
+  Q_OBJECT
+
+public:
+  TDesktop() {
+    for (const QString& scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, this, "Open");
+  }
+  ~TDesktop() override {
+    for (const QString& scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
+  }
+
+  QList<QUrl> Opened;
+
+public slots:
+  void Open(const QUrl& url) { Opened.append(url); }
+
+private:
+  const QStringList kSchemes{QStringLiteral("chm"), QStringLiteral("http"), QStringLiteral("https"),
+                             QStringLiteral("mailto"), QStringLiteral("file")};
+};
 
 class ViewerTest : public QObject {
   Q_OBJECT
@@ -105,6 +203,95 @@ private slots:
     ReadNextMessage(&text);
     QCOMPARE(HtmlHelpDisplayContext(broken, 2), nullptr);
     QVERIFY2(text.contains(broken), qPrintable(text));
+  }
+
+  // On the English start page as the help button opens it, a clicked link
+  // shows its page in the window, and Back returns.
+  void aClickedLinkOpensInTheWindow() {
+    TDesktop desktop;
+    THelpWindow* window = OpenActive(2);
+    QVERIFY(window);
+    QTextBrowser& browser = *window->Browser();
+    const QUrl start = browser.source();
+    const QList<TLink> links = PageLinks(browser);
+    const auto devazo = std::find_if(links.cbegin(), links.cend(),
+                                     [](const TLink& l) { return l.Href == "devazo.html"; });
+    QVERIFY(devazo != links.cend());
+    ClickLink(*window, *devazo);
+    if (QTest::currentTestFailed()) return;
+    QTRY_COMPARE(browser.source().path(), QStringLiteral("/en/devazo.html"));
+    QVERIFY(browser.toPlainText().contains(QStringLiteral("rolling ball")));
+    ClickToolButton(*window, QStringLiteral("Back"));
+    QTRY_COMPARE(browser.source(), start);
+    QCOMPARE(desktop.Opened, QList<QUrl>());
+  }
+
+  // Tab passes the link back to this very page and stops at the next one,
+  // which Enter opens in the window.
+  void aLinkTakenWithTabAndEnterOpensInTheWindow() {
+    TDesktop desktop;
+    THelpWindow* window = OpenActive(2);
+    QVERIFY(window);
+    QTextBrowser& browser = *window->Browser();
+    const QUrl start = browser.source();
+    QString selected;
+    for (int tabs = 0; tabs < 10; ++tabs) {
+      QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+      selected = SelectedLink(browser);
+      if (!selected.isEmpty() && start.resolved(selected) != start) break;
+    }
+    QVERIFY(!selected.isEmpty());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    QTRY_COMPARE(browser.source(), start.resolved(selected));
+    QCOMPARE(desktop.Opened, QList<QUrl>());
+  }
+
+  // From both start pages, every link of every page reached is clicked: each
+  // shows a page of the help file, and together they reach every page in it.
+  void everyLinkLeadsToAPageOfTheFile() {
+    TDesktop desktop;
+    THelpWindow* window = OpenActive(1);
+    QVERIFY(window);
+    QTextBrowser& browser = *window->Browser();
+    const auto file = TChmFile::Open(kHelpFile);
+    QQueue<QUrl> pending;
+    pending.enqueue(browser.source());
+    pending.enqueue(HelpPageUrl(file->ContextTopic(2)));
+    QSet<QString> reached{pending[0].path(), pending[1].path()};
+    while (!pending.isEmpty()) {
+      const QUrl page = pending.dequeue();
+      browser.setSource(page);
+      for (const TLink& link : PageLinks(browser)) {
+        browser.setSource(page);
+        const QUrl target = page.resolved(link.Href);
+        ClickLink(*window, link);
+        if (QTest::currentTestFailed()) return;
+        QTRY_COMPARE(browser.source(), target);
+        QVERIFY2(file->Contains(target.path()), qPrintable(target.toString()));
+        QVERIFY(!browser.toPlainText().trimmed().isEmpty());
+        if (reached.contains(target.path())) continue;
+        reached.insert(target.path());
+        pending.enqueue(target.adjusted(QUrl::RemoveFragment));
+      }
+    }
+    QCOMPARE(desktop.Opened, QList<QUrl>());
+    for (const QString& object : file->Objects())
+      if (object.endsWith(QStringLiteral(".html")))
+        QVERIFY2(reached.contains(object), qPrintable(object));
+  }
+
+  // Addresses outside the help file are the desktop's to open.
+  void linksToTheWebGoToTheDesktop() {
+    TDesktop desktop;
+    THelpWindow* window = OpenActive(2);
+    QVERIFY(window);
+    QTextBrowser& browser = *window->Browser();
+    browser.setHtml(
+        QStringLiteral("<p><a href=\"https://example.org/\">site</a> "
+                       "<a href=\"mailto:someone@example.org\">mail</a></p>"));
+    for (const TLink& link : PageLinks(browser)) ClickLink(*window, link);
+    QTRY_COMPARE(desktop.Opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/")),
+                                              QUrl(QStringLiteral("mailto:someone@example.org"))}));
   }
 
   void aContextTheFileLacksStillOpensTheWindow() {
