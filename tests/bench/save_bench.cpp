@@ -1,9 +1,16 @@
 // What the close and a high-score OK cost on a store that holds all 28 score
 // tables: one save of the whole set against one save per value, as the store
 // was written before. Every save replaces the file on disk.
+//
+// And what the store's part of a start, of opening the high-score dialog and
+// of a close costs when the file is very large: 300 000 keys (argument 0) or
+// one value of 10 MB (argument 1). Run them alone with
+//   bench_save --benchmark_filter=LargeStore
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "platform/settingsstore.h"
 #include "scores/chiffre.h"
@@ -81,6 +88,64 @@ void HighScoreOkRowByRow(benchmark::State& state) {
   }
 }
 BENCHMARK(HighScoreOkRowByRow)->Unit(benchmark::kMillisecond);
+
+// A store as the game writes it, with all 28 tables, and then either 300 000
+// more keys or one value of 10 MB.
+struct TLargeStore {
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("store.ini"));
+
+  explicit TLargeStore(int64_t kind) {
+    TFullStore full;
+    QFile in(full.store.FileName());
+    QFile out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) std::abort();
+    QByteArray text = in.readAll();
+    if (kind == 0) {
+      for (int k = 0; k < 300000; ++k) text += "highscore\\x" + QByteArray::number(k) + "=row\n";
+    } else {
+      text += "common\\junk=" + QByteArray(10 << 20, 'j') + '\n';
+    }
+    out.write(text);
+  }
+};
+
+// The store made and every value a start reads: the choices, the window's
+// place and the last player's name.
+void LargeStoreStart(benchmark::State& state) {
+  const TLargeStore file(state.range(0));
+  for (auto _ : state) {
+    const TSettingsStore store(file.path);
+    benchmark::DoNotOptimize(ReadSettings(store));
+    benchmark::DoNotOptimize(ReadWindowPosition(store));
+    benchmark::DoNotOptimize(ReadPlayerName(store));
+  }
+}
+BENCHMARK(LargeStoreStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The five rows the dialog reads each time it opens.
+void LargeStoreHighScoreDialog(benchmark::State& state) {
+  const TLargeStore file(state.range(0));
+  const TSettingsStore store(file.path);
+  const TChiffre chiffre;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(THighTable::Load(store, chiffre, QStringLiteral("g07")));
+  }
+}
+BENCHMARK(LargeStoreHighScoreDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The close's one save.
+void LargeStoreClose(benchmark::State& state) {
+  const TLargeStore file(state.range(0));
+  TSettingsStore store(file.path);
+  for (auto _ : state) {
+    TStoreBatch batch;
+    WriteSettings(batch, TShellSettings());
+    WriteWindowPosition(batch, QRect(307, 271, 500, 366), false);
+    store.Write(batch);
+  }
+}
+BENCHMARK(LargeStoreClose)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace qdro
