@@ -169,6 +169,7 @@ QString StoredText(const QString& s) {
 // its items joined by commas again.
 QString ReadValue(QByteArrayView raw) {
   QStringList items = TValueReader(raw).Read();
+  if (items.size() == 1) return StoredText(items.front());
   for (QString& item : items) item = StoredText(item);
   return items.join(QLatin1Char(','));
 }
@@ -240,6 +241,10 @@ bool EscapeUnit(const QString& s, qsizetype& i, QByteArray& out) {
                                        {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'},
                                        {'\v', 'v'}, {'"', '"'},  {'\\', '\\'}};
   const char16_t c = s.at(i).unicode();
+  if (c >= 0x20 && c < 0x7f && c != u'"' && c != u'\\') {
+    out += static_cast<char>(c);
+    return false;
+  }
   for (const auto& e : kNamed) {
     if (c == static_cast<char16_t>(e[0])) {
       out += '\\';

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "platform/settingsstore.h"
 #include "scores/chiffre.h"
 #include "scores/hightable.h"
@@ -90,7 +92,7 @@ void HighScoreOkRowByRow(benchmark::State& state) {
 BENCHMARK(HighScoreOkRowByRow)->Unit(benchmark::kMillisecond);
 
 // A store as the game writes it, with all 28 tables, and then either 300 000
-// more keys or one value of 10 MB.
+// more keys or a player's name of 10 MB.
 struct TLargeStore {
   QTemporaryDir dir;
   QString path = dir.filePath(QStringLiteral("store.ini"));
@@ -104,18 +106,29 @@ struct TLargeStore {
     if (kind == 0) {
       for (int k = 0; k < 300000; ++k) text += "highscore\\x" + QByteArray::number(k) + "=row\n";
     } else {
-      text += "common\\junk=" + QByteArray(10 << 20, 'j') + '\n';
+      // The last player's name, read at every start, quoted and escaped as
+      // QSettings writes it.
+      text +=
+          "highscore\\player=\"" + QByteArray("Ann, the \\\"best\\\" ").repeated(10 << 16) + "\"\n";
     }
     out.write(text);
   }
 };
 
 // The store made and every value a start reads: the choices, the window's
-// place and the last player's name.
+// place and the last player's name. Each time under a new name (a link to
+// the same file), as a new run finds it: QSettings would otherwise answer
+// from a file it parsed before, which no run of the game does at its start.
 void LargeStoreStart(benchmark::State& state) {
   const TLargeStore file(state.range(0));
+  int run = 0;
   for (auto _ : state) {
-    const TSettingsStore store(file.path);
+    state.PauseTiming();
+    const QString name = file.dir.filePath(QStringLiteral("run%1.ini").arg(run++));
+    if (::link(QFile::encodeName(file.path).constData(), QFile::encodeName(name).constData()) != 0)
+      std::abort();
+    state.ResumeTiming();
+    const TSettingsStore store(name);
     benchmark::DoNotOptimize(ReadSettings(store));
     benchmark::DoNotOptimize(ReadWindowPosition(store));
     benchmark::DoNotOptimize(ReadPlayerName(store));
