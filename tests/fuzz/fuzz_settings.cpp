@@ -54,9 +54,10 @@ bool QSettingsCanLookUp(const QString& key) {
          !key.contains(QLatin1String("//")) && !key.contains(u'\\');
 }
 
-void CheckWrittenForm(const qdro::TIniMap& map) {
+void CheckWrittenForm(const qdro::TIniMap& map, bool alsoQSettings) {
   const QByteArray text = qdro::FormatIni(map);
   Require(qdro::ParseIni(text) == map, "the written file reads back differently");
+  if (!alsoQSettings) return;
   const QString path = NewFile(text);
   {
     const QSettings s(path, QSettings::IniFormat);
@@ -91,9 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = NewFile(bytes);
   CheckSettings(path);
   QFile::remove(path);
-  CheckWrittenForm(qdro::ParseIni(bytes));
-  // QSettings' save waits for the disk; one input in 128 is plenty for it.
+  // QSettings works through files, and its save waits for the disk: a
+  // sample of the inputs is plenty for it.
   static int inputs = 0;
-  if (inputs++ % 128 == 0) CheckStoredByQSettings(bytes);
+  ++inputs;
+  CheckWrittenForm(qdro::ParseIni(bytes), inputs % 8 == 1);
+  if (inputs % 128 == 1) CheckStoredByQSettings(bytes);
   return 0;
 }
