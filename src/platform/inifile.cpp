@@ -104,7 +104,11 @@ private:
   void Plain() {
     qsizetype end = at_ + 1;
     while (end < raw_.size() && raw_[end] != '\\' && raw_[end] != '"' && raw_[end] != ',') ++end;
-    current_ += utf8_(raw_.sliced(at_, end - at_));
+    // Decoded in place: a long text is mostly short runs between escapes.
+    const qsizetype size = current_.size();
+    current_.resize(size + utf8_.requiredSpace(end - at_));
+    const QChar* last = utf8_.appendToBuffer(current_.data() + size, raw_.sliced(at_, end - at_));
+    current_.truncate(last - current_.constData());
     at_ = end;
   }
 
