@@ -1,10 +1,11 @@
 #include "platform/settingsstore.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
-#include <QSettings>
-#include <QStringList>
+#include <QStandardPaths>
 
 namespace qdro {
 
@@ -14,18 +15,11 @@ QString keyOf(const QString& section, const QString& name) {
   return QStringLiteral("V1/") + section.toLower() + QLatin1Char('/') + name;
 }
 
-// The settings reader only says that a save failed; the player is told why,
-// so the same steps are tried again here without keeping anything.
-QString WhyNotWritable(const QString& path) {
-  const QFileInfo file(path);
-  if (!QDir().mkpath(file.absolutePath())) {
-    return QStringLiteral("cannot create the folder %1").arg(file.absolutePath());
-  }
-  QSaveFile probe(path);
-  if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
-  probe.cancelWriting();
-  if (file.exists() && !file.isWritable()) return QStringLiteral("the file is read-only");
-  return QStringLiteral("the file could not be written");
+// A lock file that is not a regular file (a FIFO) would make taking the lock
+// wait forever for its owner to be read from it.
+bool LockIsUsable(const QString& lockPath) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(lockPath).constData(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
 }  // namespace
@@ -46,22 +40,23 @@ void TStoreBatch::DeleteValue(const QString& section, const QString& name) {
   items_.push_back({keyOf(section, name), std::nullopt});
 }
 
+// Where QSettings keeps the store of that organisation and application.
 TSettingsStore::TSettingsStore()
-    : path_(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("WobblixGames"),
-                      QStringLiteral("Quadrillo"))
-                .fileName()) {}
+    : TSettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                     QStringLiteral("/WobblixGames/Quadrillo.ini")) {}
 
-TSettingsStore::TSettingsStore(QString iniPath) : path_(std::move(iniPath)) {}
+TSettingsStore::TSettingsStore(QString iniPath) : path_(std::move(iniPath)) { Load(); }
+
+void TSettingsStore::Load() {
+  TStoreFileRead read = ReadStoreFile(path_);
+  values_ = std::move(read.Values);
+  stamp_ = read.Stamp;
+  unreadable_ = std::move(read.Problem);
+}
 
 QString TSettingsStore::ReadString(const QString& section, const QString& name,
                                    const QString& def) const {
-  const QSettings s(path_, QSettings::IniFormat);
-  const QVariant v = s.value(keyOf(section, name));
-  if (!v.isValid()) return def;
-  // A hand-edited file may hold an unquoted text with commas, which the INI
-  // reader hands back as a list; the stored text is the list joined again.
-  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
-  return v.toString();
+  return values_.value(keyOf(section, name), def);
 }
 
 int TSettingsStore::ReadInteger(const QString& section, const QString& name, int def) const {
@@ -75,21 +70,63 @@ bool TSettingsStore::ReadBool(const QString& section, const QString& name, bool 
 }
 
 bool TSettingsStore::ValueExists(const QString& section, const QString& name) const {
-  return QSettings(path_, QSettings::IniFormat).contains(keyOf(section, name));
+  return values_.contains(keyOf(section, name));
 }
 
 bool TSettingsStore::Write(const TStoreBatch& batch) {
-  QSettings s(path_, QSettings::IniFormat);
+  const QString folder = QFileInfo(path_).absolutePath();
+  if (!QDir().mkpath(folder))
+    return Fail(QStringLiteral("cannot create the folder %1").arg(folder));
+  const QString lockPath = path_ + QStringLiteral(".lock");
+  if (!LockIsUsable(lockPath)) return Fail(lockPath + QStringLiteral(" is not a regular file"));
+  // The lock QSettings takes too, so that two saves never interleave.
+  QLockFile lock(lockPath);
+  if (!lock.lock()) return Fail(QStringLiteral("cannot create the lock file %1").arg(lockPath));
+  RemoveLeftovers(path_);
+  return CatchUp() && Save(batch);
+}
+
+// Takes in what another process saved since the file was read, and moves a
+// file that cannot be read whole out of the way.
+bool TSettingsStore::CatchUp() {
+  if (unreadable_.isEmpty() && StampOf(path_) == stamp_) return true;
+  TStoreFileRead read = ReadStoreFile(path_);
+  if (read.Problem.isEmpty()) {
+    values_ = std::move(read.Values);
+    stamp_ = read.Stamp;
+    unreadable_.clear();
+    return true;
+  }
+  // What was read before stays in memory and goes into the new file.
+  QString reason;
+  const QString keptAs = KeepAside(path_, reason);
+  if (keptAs.isEmpty())
+    return Fail(read.Problem + QStringLiteral("; renaming it failed: ") + reason);
+  if (onFailure_) onFailure_({TStoreFailure::KeptAside, path_, read.Problem, keptAs});
+  unreadable_.clear();
+  return true;
+}
+
+bool TSettingsStore::Save(const TStoreBatch& batch) {
+  TIniMap next = values_;
   for (const TStoreBatch::TItem& item : batch.items_) {
     if (item.Value) {
-      s.setValue(item.Key, *item.Value);
+      next.insert(item.Key, *item.Value);
     } else {
-      s.remove(item.Key);
+      next.remove(item.Key);
     }
   }
-  s.sync();
-  if (s.status() == QSettings::NoError) return true;
-  if (onFailure_) onFailure_(path_, WhyNotWritable(path_));
+  QSaveFile file(path_);
+  if (!file.open(QIODevice::WriteOnly)) return Fail(file.errorString());
+  file.write(FormatIni(next));
+  if (!file.commit()) return Fail(file.errorString());
+  values_ = std::move(next);
+  stamp_ = StampOf(path_);
+  return true;
+}
+
+bool TSettingsStore::Fail(const QString& reason) {
+  if (onFailure_) onFailure_({TStoreFailure::NotSaved, path_, reason, {}});
   return false;
 }
 

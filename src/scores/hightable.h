@@ -12,7 +12,7 @@ struct TGameSettings;
 
 // The table identifier of a game and its board setting: "t01".."t03" (mode 0,
 // tmode), "g06".."g21" (mode 1, 4 * gmode + gcmode), "i04".."i07" (mode 2,
-// imode), "s04".."s08" (mode 3, smode). A mode outside 1..3 counts as 0.
+// imode), "s04".."s08" (mode 3, smode). A mode outside 0..3 counts as 0.
 QString Makehighstring(int mode, const TGameSettings& settings);
 
 // The name shown in empty rows and offered before anyone has typed one.

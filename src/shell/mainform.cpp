@@ -71,8 +71,7 @@ TMainForm::TMainForm(const QString& programDir, TSettingsStore& store, TTickCloc
     games_[m] = GameRow(m).Make(frame_);
     frame_.Games[m] = games_[m].get();
   }
-  store_.SetFailureHandler(
-      [this](const QString& file, const QString& reason) { saveWarning_.Failed(file, reason); });
+  store_.SetFailureHandler([this](const TStoreFailure& f) { saveWarning_.Failed(f); });
   FormCreate();
 }
 

@@ -1,7 +1,13 @@
 #include "shell/settings.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
+#include <map>
+
+#include "scores/chiffre.h"
+#include "scores/hightable.h"
+#include "shell/gametable.h"
 
 namespace qdro {
 namespace {
@@ -156,6 +162,64 @@ TEST_F(SettingsTest, FarPositionsAreReadIntoASaneRange) {
     EXPECT_EQ(KeepOnDesktop(QRect(*pos, QSize(506, 395)), QRect(0, 0, 1024, 768)).topLeft(), c.Kept)
         << c.Text;
   }
+}
+
+// Every table identifier of every game and board setting.
+QStringList AllTables() {
+  QStringList ids;
+  for (int mode = 0; mode < kModeCount; ++mode) {
+    const TGameRow& row = GameRow(mode);
+    TGameSettings s;
+    for (int size = row.Size.Min; size <= row.Size.Max; ++size) {
+      s.*row.Size.Value = size;
+      if (!row.Colours) ids << Makehighstring(mode, s);
+      for (int c = row.Colours.Min; row.Colours && c <= row.Colours.Max; ++c) {
+        s.*row.Colours.Value = c;
+        ids << Makehighstring(mode, s);
+      }
+    }
+  }
+  return ids;
+}
+
+// A stray quote or a line of junk in the middle of the file costs no score:
+// every row stored before is there after a start and a close.
+TEST_F(SettingsTest, DamagedLinesLoseNoScoreAtStartAndClose) {
+  const TChiffre chiffre;
+  std::map<QString, THighTable> stored;
+  for (const QString& id : AllTables()) {
+    THighTable& t = stored[id];
+    for (int k = 0; k < THighTable::kRows; ++k) {
+      t.Scores[k] = 900 - 100 * k;
+      t.Names[k] = id + QStringLiteral(" player %1").arg(k);
+    }
+    t.Save(store, chiffre, id, QStringLiteral("Ann"));
+  }
+  ASSERT_EQ(stored.size(), 28u);
+  QFile file(store.FileName());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QList<QByteArray> lines = file.readAll().split('\n');
+  file.close();
+  lines.insert(lines.size() * 2 / 3, QByteArrayLiteral("\x89\x00\"junk\xff[\x01"));
+  lines.insert(lines.size() / 3, QByteArrayLiteral("\""));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(lines.join('\n'));
+  file.close();
+
+  TSettingsStore run(store.FileName());  // start
+  const TShellSettings s = ReadSettings(run);
+  TStoreBatch close;
+  WriteSettings(close, s);
+  WriteWindowPosition(close, QRect(307, 271, 506, 395), false);
+  ASSERT_TRUE(run.Write(close));
+
+  const TSettingsStore reread(store.FileName());
+  for (const auto& [id, table] : stored) {
+    const THighTable back = THighTable::Load(reread, chiffre, id);
+    EXPECT_EQ(back.Scores, table.Scores) << id.toStdString();
+    EXPECT_EQ(back.Names, table.Names) << id.toStdString();
+  }
+  EXPECT_EQ(ReadPlayerName(reread), QStringLiteral("Ann"));
 }
 
 TEST(KeepOnDesktop, ShiftsTheWindowBackOntoTheDesktop) {
