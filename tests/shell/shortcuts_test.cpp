@@ -1,6 +1,7 @@
 // The desktop's shortcuts in the game window: F1 help, Ctrl+N new board,
 // Ctrl+Z undo, Ctrl+Q exit, pressed through the window as a player presses
 // them, in every game, and never seen by DEVAZO, which keeps its own keys.
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -45,7 +46,14 @@ bool AnyKey(const std::vector<std::string>& log) {
 // tells whether a question came up, and answers it with the key given.
 bool PressAnswering(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, Qt::Key answer) {
   window->requestActivate();
-  if (!QTest::qWaitForWindowActive(window)) return false;
+  // Shortcuts go by the active widget window, which follows the focus window
+  // only once a closed question has gone: wait for both.
+  const bool active = QTest::qWaitFor([window] {
+    const QWidget* widget = QApplication::activeWindow();
+    return window->isActive() && !QApplication::activeModalWidget() && widget &&
+           widget->windowHandle() == window;
+  });
+  if (!active) return false;
   TModalAnswer question([answer](QDialog& d) { QTest::keyClick(&d, answer); });
   QTest::keyClick(window, key, modifiers);
   return question.Opened;
