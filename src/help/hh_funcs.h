@@ -29,6 +29,7 @@ private:
   // The summary of the program and the system that opens a debug log.
   void WriteHeader() const;
   void WriteLine(const QString& line) const;
+  void RemoveOldLog() const;
 
   QString LogName_;
   bool DebugMode_;
@@ -47,10 +48,12 @@ struct THhModule {
   bool _ieInstalled = false;
   QString _ieVerStr;
   QString _ieFriendlyVerStr;
-  QString _ModulePath;
-  QString _ModuleDir;
-  QString _ModuleName;
-  QString _RunDir;
+  // The log header prints these four with a leading underscore; in code that
+  // would make them names reserved to the compiler.
+  QString ModulePath;
+  QString ModuleDir;
+  QString ModuleName;
+  QString RunDir;
   QStringList Params;
   QString CmdLine;
   QString LogDir;

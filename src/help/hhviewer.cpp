@@ -44,8 +44,8 @@ QUrl HelpPageUrl(const QString& object) {
 // Takes every page and picture from the help file; nothing is read elsewhere.
 class THelpWindow::TChmBrowser : public QTextBrowser {
 public:
-  explicit TChmBrowser(std::unique_ptr<TChmFile> file, QWidget* parent)
-      : QTextBrowser(parent), file_(std::move(file)) {
+  TChmBrowser(const QString& path, std::unique_ptr<TChmFile> file, QWidget* parent)
+      : QTextBrowser(parent), path_(path), file_(std::move(file)) {
     setOpenLinks(true);
     setOpenExternalLinks(true);
   }
@@ -55,16 +55,20 @@ public:
   QVariant loadResource(int type, const QUrl& name) override {
     if (name.scheme() != kScheme) return {};
     const QByteArray data = file_->Retrieve(name.path());
-    if (type == QTextDocument::HtmlResource) return QString::fromUtf8(data);
-    return data;
+    if (type != QTextDocument::HtmlResource) return data;
+    // A damaged page says so rather than showing blank.
+    if (data.isEmpty())
+      return QStringLiteral("<p>%1</p>").arg(CannotOpenText(path_).toHtmlEscaped());
+    return QString::fromUtf8(data);
   }
 
 private:
+  QString path_;
   std::unique_ptr<TChmFile> file_;
 };
 
 THelpWindow::THelpWindow(const QString& path, std::unique_ptr<TChmFile> file)
-    : path_(path), browser_(new TChmBrowser(std::move(file), this)) {
+    : path_(path), browser_(new TChmBrowser(path, std::move(file), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(MediaPixmap(QStringLiteral("icon32.png"))));
   auto* bar = new QToolBar(this);

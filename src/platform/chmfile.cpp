@@ -2,8 +2,10 @@
 
 #include <chm_lib.h>
 
-#include <QFile>
 #include <QtEndian>
+#include <algorithm>
+
+#include "platform/regularfile.h"
 
 namespace qdro {
 
@@ -17,6 +19,13 @@ uint32_t Dword(const QByteArray& data, qsizetype at) {
   return qFromLittleEndian<uint32_t>(data.constData() + at);
 }
 
+// Pages and pictures of a help file run to kilobytes; a compressed object
+// claiming more is damaged. (A stored one is bounded by the file itself.)
+constexpr quint64 kLargestPackedObject = 16 << 20;
+// Objects are read in pieces, so that memory follows the bytes really there
+// rather than the length the file's directory claims.
+constexpr qsizetype kPiece = 64 << 10;
+
 int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
   static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
   return CHM_ENUMERATOR_CONTINUE;
@@ -25,9 +34,13 @@ int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
 }  // namespace
 
 std::unique_ptr<TChmFile> TChmFile::Open(const QString& path) {
-  chmFile* handle = chm_open(QFile::encodeName(path).constData());
+  const TRegularFile file(path);
+  if (!file.IsOpen()) return nullptr;
+  // The library opens files by name only: it gets a name for the file already
+  // checked, so a FIFO put in its place meanwhile cannot block it.
+  chmFile* handle = chm_open(file.ReopenName().constData());
   if (handle == nullptr) return nullptr;
-  return std::unique_ptr<TChmFile>(new TChmFile(handle));
+  return std::unique_ptr<TChmFile>(new TChmFile(handle, static_cast<quint64>(file.Size())));
 }
 
 TChmFile::~TChmFile() { chm_close(handle_); }
@@ -40,11 +53,20 @@ bool TChmFile::Contains(const QString& object) const {
 QByteArray TChmFile::Retrieve(const QString& object) const {
   chmUnitInfo unit;
   if (!Resolve(handle_, object, unit)) return {};
-  QByteArray data(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-  const LONGINT64 read =
-      chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
-                          static_cast<LONGINT64>(unit.length));
-  data.resize(read > 0 ? static_cast<qsizetype>(read) : 0);
+  const quint64 longest = unit.space == CHM_UNCOMPRESSED ? fileSize_ : kLargestPackedObject;
+  if (unit.length > longest) return {};
+  const auto length = static_cast<qsizetype>(unit.length);
+  QByteArray data;
+  while (data.size() < length) {
+    const qsizetype at = data.size();
+    data.resize(at + std::min(kPiece, length - at));
+    const LONGINT64 read =
+        chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(data.data() + at),
+                            static_cast<LONGUINT64>(at), static_cast<LONGINT64>(data.size() - at));
+    // An object that ends before its length is damaged: none of it is shown.
+    if (read <= 0) return {};
+    data.resize(at + static_cast<qsizetype>(read));
+  }
   return data;
 }
 
