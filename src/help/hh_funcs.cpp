@@ -16,6 +16,8 @@
 #include <QTextBrowser>
 #include <algorithm>
 
+#include "platform/regularfile.h"
+
 namespace qdro {
 
 namespace {
@@ -116,9 +118,8 @@ QString FourNumbers(const QString& version) {
 }
 
 QString OsReleaseName() {
-  QFile file(QStringLiteral("/etc/os-release"));
-  if (file.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : file.readAll().split('\n')) {
+  if (const auto file = ReadRegularFile(QStringLiteral("/etc/os-release"), 64 << 10)) {
+    for (const QByteArray& line : file->split('\n')) {
       if (!line.startsWith("PRETTY_NAME=")) continue;
       QString name = QString::fromUtf8(line.mid(12)).trimmed();
       if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))

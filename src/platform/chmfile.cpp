@@ -4,7 +4,9 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <optional>
 
+#include "platform/chmdirectory.h"
 #include "platform/regularfile.h"
 
 namespace qdro {
@@ -26,6 +28,53 @@ constexpr quint64 kLargestPackedObject = 16 << 20;
 // rather than the length the file's directory claims.
 constexpr qsizetype kPiece = 64 << 10;
 
+const char kResetTable[] =
+    "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/"
+    "InstanceData/ResetTable";
+const char kControlData[] = "::DataSpace/Storage/MSCompressed/ControlData";
+// Compressed data comes in frames of this size in every help file. The library
+// takes the size from the file's table of frames, and sizes a buffer from it
+// in 32 bits but checks what it copies in 64: any other size is damage.
+constexpr quint32 kFrameSize = 0x8000;
+
+// The first `size` bytes of a stored (uncompressed) object; nothing when the
+// object is missing or shorter, in which case the library reads nothing
+// compressed at all.
+std::optional<QByteArray> StoredHead(chmFile* handle, const char* object, qsizetype size) {
+  chmUnitInfo unit;
+  if (chm_resolve_object(handle, object, &unit) != CHM_RESOLVE_SUCCESS ||
+      unit.space != CHM_UNCOMPRESSED)
+    return std::nullopt;
+  QByteArray head(size, '\0');
+  const LONGINT64 read = chm_retrieve_object(
+      handle, &unit, reinterpret_cast<unsigned char*>(head.data()), 0, LONGINT64{size});
+  if (read != size) return std::nullopt;
+  return head;
+}
+
+// Whether the decompressor's settings are ones the library can work with: it
+// trusts them, and a window it cannot make or a reset interval that comes to
+// no frame at all makes it follow a null pointer or divide by zero. Worked in
+// 32 bits as the library does.
+bool WindowSound(const QByteArray& control) {
+  if (control.mid(4, 4) != "LZXC") return false;
+  const bool inFrames = Dword(control, 8) == 2;
+  const quint32 window = Dword(control, 16) * (inFrames ? kFrameSize : 1);
+  const quint32 interval = Dword(control, 12) * (inFrames ? kFrameSize : 1);
+  const bool power = window >= (1u << 15) && window <= (1u << 21) && (window & (window - 1)) == 0;
+  return power && interval / (window / 2) * Dword(control, 20) != 0;
+}
+
+// Whether the compressed section, if the library would read one, is laid out
+// so that it can.
+bool CompressionSound(chmFile* handle) {
+  const std::optional<QByteArray> table = StoredHead(handle, kResetTable, 0x28);
+  const std::optional<QByteArray> control = StoredHead(handle, kControlData, 24);
+  if (!table || !control) return true;
+  return qFromLittleEndian<quint64>(table->constData() + 0x20) == kFrameSize &&
+         WindowSound(*control);
+}
+
 int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
   static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
   return CHM_ENUMERATOR_CONTINUE;
@@ -35,11 +84,15 @@ int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
 
 std::unique_ptr<TChmFile> TChmFile::Open(const QString& path) {
   const TRegularFile file(path);
-  if (!file.IsOpen()) return nullptr;
+  if (!file.IsOpen() || !ChmDirectorySound(file)) return nullptr;
   // The library opens files by name only: it gets a name for the file already
   // checked, so a FIFO put in its place meanwhile cannot block it.
   chmFile* handle = chm_open(file.ReopenName().constData());
   if (handle == nullptr) return nullptr;
+  if (!CompressionSound(handle)) {
+    chm_close(handle);
+    return nullptr;
+  }
   return std::unique_ptr<TChmFile>(new TChmFile(handle, static_cast<quint64>(file.Size())));
 }
 

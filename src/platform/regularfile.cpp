@@ -47,6 +47,21 @@ std::optional<QByteArray> TRegularFile::ReadAll(qint64 maxBytes) const {
   return bytes;
 }
 
+std::optional<QByteArray> TRegularFile::ReadAt(quint64 offset, quint64 length) const {
+  const auto size = static_cast<quint64>(size_);
+  if (fd_ < 0 || offset > size || length > size - offset) return std::nullopt;
+  QByteArray bytes(static_cast<qsizetype>(length), Qt::Uninitialized);
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pread(fd_, bytes.data() + done, static_cast<size_t>(bytes.size() - done),
+                              static_cast<off_t>(offset) + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    done += n;
+  }
+  return bytes;
+}
+
 QByteArray TRegularFile::ReopenName() const { return "/proc/self/fd/" + QByteArray::number(fd_); }
 
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes) {

@@ -23,6 +23,8 @@ public:
   // The whole file, or nothing when it holds more than maxBytes or a read fails;
   // a file larger than the bound is refused before anything is read.
   std::optional<QByteArray> ReadAll(qint64 maxBytes) const;
+  // `length` bytes from `offset` on; nothing when the file does not hold them all.
+  std::optional<QByteArray> ReadAt(quint64 offset, quint64 length) const;
   // A name that opens this very file again, for libraries that open files
   // only by name: between the check and their open no other file can take
   // its place.

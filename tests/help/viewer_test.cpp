@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include "damagedchm.h"
+#include "oddfiles.h"
 
 using namespace qdro;
 
@@ -105,6 +109,36 @@ private slots:
     ReadNextMessage(&text);
     QCOMPARE(HtmlHelpDisplayContext(broken, 2), nullptr);
     QVERIFY2(text.contains(broken), qPrintable(text));
+  }
+
+  // A FIFO under the help file's name is no help file: the request returns
+  // with the message (it would block for ever on the open), and the game goes on.
+  void aFifoIsAMissingFile() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("qdro.chm"));
+    QVERIFY(test::MakeFifo(fifo));
+    QString text;
+    ReadNextMessage(&text);
+    QCOMPARE(HtmlHelpDisplayContext(fifo, 1), nullptr);
+    QVERIFY2(text.contains(fifo), qPrintable(text));
+  }
+
+  // A page the file cannot give whole says so in the window, which stays usable.
+  void aDamagedPageShowsTheMissingHelpMessage() {
+    QFile original(kHelpFile);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("qdro.chm"));
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(test::WithObjectLength(original.readAll(), "/en/index.html", quint64{1} << 40));
+    damaged.close();
+    auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(path, 2));
+    QVERIFY(window);
+    const QString text = window->Browser()->toPlainText();
+    QVERIFY2(text.contains(path), qPrintable(text));
+    window->Browser()->setSource(HelpPageUrl(QStringLiteral("/en/devazo.html")));
+    QVERIFY(window->Browser()->toPlainText().contains(QStringLiteral("DEVAZO")));
   }
 
   void aContextTheFileLacksStillOpensTheWindow() {
