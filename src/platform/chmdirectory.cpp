@@ -17,6 +17,10 @@ constexpr quint32 kListingHeader = 20;
 // An index chunk's entries follow its mark and free space.
 constexpr qsizetype kIndexHeader = 8;
 constexpr qint64 kNone = -1;
+// The decompressor's settings, read by the library as it opens the file.
+const QByteArray kControlData = "::DataSpace/Storage/MSCompressed/ControlData";
+constexpr qsizetype kControlSize = 24;
+constexpr quint32 kFrameSize = 0x8000;
 
 template <typename T>
 T Le(const QByteArray& b, qsizetype at) {
@@ -36,7 +40,8 @@ quint64 EncInt(const QByteArray& b, qsizetype& at) {
 
 struct TDirectory {
   const TRegularFile& File;
-  quint64 First;  // where chunk 0 starts
+  quint64 Content;  // where stored objects start
+  quint64 First;    // where chunk 0 starts
   quint32 ChunkSize;
   qint64 Chunks;  // as many as the file holds
 
@@ -66,20 +71,39 @@ std::vector<qint64> Children(const QByteArray& chunk) {
   return pages;
 }
 
+// Whether the decompressor's settings are ones the library can work with: it
+// trusts them, and a window it cannot make or a reset interval that comes to
+// no frame at all makes it follow a null pointer or divide by zero. Worked in
+// 32 bits as the library does.
+bool WindowSound(const QByteArray& control) {
+  const bool inFrames = Le<quint32>(control, 8) == 2;
+  const quint32 window = Le<quint32>(control, 16) * (inFrames ? kFrameSize : 1);
+  const quint32 interval = Le<quint32>(control, 12) * (inFrames ? kFrameSize : 1);
+  const bool power = window >= (1u << 15) && window <= (1u << 21) && (window & (window - 1)) == 0;
+  return power && interval / (window / 2) * Le<quint32>(control, 20) != 0;
+}
+
 // Whether every object a listing chunk names lies in one of the two content
-// sections, stored or compressed: the library takes any other number for the
-// compressed one, before it can decompress anything, and divides by zero.
-bool ListingSound(const QByteArray& chunk) {
+// sections, stored or compressed (the library takes any other number for the
+// compressed one, before it can decompress anything, and divides by zero),
+// and the decompressor's settings, when listed, are sound.
+bool ListingSound(const TDirectory& d, const QByteArray& chunk) {
   const quint32 free = Le<quint32>(chunk, 4);
   const qsizetype end = free > quint32(chunk.size()) ? 0 : chunk.size() - qsizetype(free);
   qsizetype at = kListingHeader;
   while (at < end) {
     const quint64 nameLength = EncInt(chunk, at);
     if (nameLength > quint64(chunk.size() - at)) return true;  // the library stops there
+    const QByteArray name = chunk.mid(at, qsizetype(nameLength));
     at += qsizetype(nameLength);
-    if (EncInt(chunk, at) > 1) return false;
-    EncInt(chunk, at);  // the start
-    EncInt(chunk, at);  // the length
+    const quint64 section = EncInt(chunk, at);
+    const quint64 start = EncInt(chunk, at);
+    EncInt(chunk, at);  // the length: a short object leaves compression off
+    if (section > 1) return false;
+    if (section == 0 && name.compare(kControlData, Qt::CaseInsensitive) == 0) {
+      const std::optional<QByteArray> control = d.File.ReadAt(d.Content + start, kControlSize);
+      if (control && !WindowSound(*control)) return false;
+    }
   }
   return true;
 }
@@ -90,7 +114,7 @@ bool ListingEnds(const TDirectory& d, qint64 n) {
     if (Wraps(n) || steps > d.Chunks) return false;
     const std::optional<QByteArray> chunk = d.Chunk(n);
     if (!chunk || !chunk->startsWith("PMGL")) return true;  // the library stops there
-    if (!ListingSound(*chunk)) return false;
+    if (!ListingSound(d, *chunk)) return false;
     n = Le<qint32>(*chunk, 16);
   }
   return true;
@@ -107,7 +131,7 @@ bool IndexSound(const TDirectory& d, qint64 root) {
     const std::optional<QByteArray> chunk = d.Chunk(n);
     const bool index = chunk && chunk->startsWith("PMGI");
     path.emplace_back(n, index ? Children(*chunk) : std::vector<qint64>{});
-    return !chunk || !chunk->startsWith("PMGL") || ListingSound(*chunk);
+    return !chunk || !chunk->startsWith("PMGL") || ListingSound(d, *chunk);
   };
   if (Wraps(root) || !enter(root)) return false;
   while (!path.empty()) {
@@ -130,10 +154,16 @@ bool IndexSound(const TDirectory& d, qint64 root) {
   return true;
 }
 
+// Stored objects follow the directory, or lie where a version 3 header says.
+quint64 ContentStart(const QByteArray& head) {
+  if (Le<quint32>(head, 4) >= 3) return Le<quint64>(head, kFileHeader);
+  return Le<quint64>(head, 0x48) + Le<quint64>(head, 0x50);
+}
+
 }  // namespace
 
 bool ChmDirectorySound(const TRegularFile& file) {
-  const std::optional<QByteArray> head = file.ReadAt(0, kFileHeader);
+  const std::optional<QByteArray> head = file.ReadAt(0, kFileHeader + 8);
   if (!head || !head->startsWith("ITSF")) return false;
   const auto at = Le<quint64>(*head, 0x48);
   const std::optional<QByteArray> dir = file.ReadAt(at, kDirectoryHeader);
@@ -142,7 +172,8 @@ bool ChmDirectorySound(const TRegularFile& file) {
   const quint32 chunkSize = Le<quint32>(*dir, 0x10);
   const auto size = static_cast<quint64>(file.Size());
   if (chunkSize < kListingHeader || first > size) return false;
-  const TDirectory d{file, first, chunkSize, static_cast<qint64>((size - first) / chunkSize)};
+  const TDirectory d{file, ContentStart(*head), first, chunkSize,
+                     static_cast<qint64>((size - first) / chunkSize)};
   const qint64 listing = Le<qint32>(*dir, 0x20);
   const qint64 root = Le<qint32>(*dir, 0x1c);
   return ListingEnds(d, listing) && IndexSound(d, root <= kNone ? listing : root);

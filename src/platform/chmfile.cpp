@@ -31,7 +31,6 @@ constexpr qsizetype kPiece = 64 << 10;
 const char kResetTable[] =
     "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/"
     "InstanceData/ResetTable";
-const char kControlData[] = "::DataSpace/Storage/MSCompressed/ControlData";
 // Compressed data comes in frames of this size in every help file. The library
 // takes the size from the file's table of frames, and sizes a buffer from it
 // in 32 bits but checks what it copies in 64: any other size is damage.
@@ -52,27 +51,12 @@ std::optional<QByteArray> StoredHead(chmFile* handle, const char* object, qsizet
   return head;
 }
 
-// Whether the decompressor's settings are ones the library can work with: it
-// trusts them, and a window it cannot make or a reset interval that comes to
-// no frame at all makes it follow a null pointer or divide by zero. Worked in
-// 32 bits as the library does.
-bool WindowSound(const QByteArray& control) {
-  if (control.mid(4, 4) != "LZXC") return false;
-  const bool inFrames = Dword(control, 8) == 2;
-  const quint32 window = Dword(control, 16) * (inFrames ? kFrameSize : 1);
-  const quint32 interval = Dword(control, 12) * (inFrames ? kFrameSize : 1);
-  const bool power = window >= (1u << 15) && window <= (1u << 21) && (window & (window - 1)) == 0;
-  return power && interval / (window / 2) * Dword(control, 20) != 0;
-}
-
-// Whether the compressed section, if the library would read one, is laid out
-// so that it can.
-bool CompressionSound(chmFile* handle) {
+// Whether the compressed section, if the library would read one, has the one
+// frame size. (Its decompressor settings are checked before the library
+// opens the file, which already works with them.)
+bool FramesSound(chmFile* handle) {
   const std::optional<QByteArray> table = StoredHead(handle, kResetTable, 0x28);
-  const std::optional<QByteArray> control = StoredHead(handle, kControlData, 24);
-  if (!table || !control) return true;
-  return qFromLittleEndian<quint64>(table->constData() + 0x20) == kFrameSize &&
-         WindowSound(*control);
+  return !table || qFromLittleEndian<quint64>(table->constData() + 0x20) == kFrameSize;
 }
 
 int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
@@ -89,7 +73,7 @@ std::unique_ptr<TChmFile> TChmFile::Open(const QString& path) {
   // checked, so a FIFO put in its place meanwhile cannot block it.
   chmFile* handle = chm_open(file.ReopenName().constData());
   if (handle == nullptr) return nullptr;
-  if (!CompressionSound(handle)) {
+  if (!FramesSound(handle)) {
     chm_close(handle);
     return nullptr;
   }

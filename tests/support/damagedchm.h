@@ -53,6 +53,33 @@ inline QByteArray WithEntryField(QByteArray chm, const QByteArray& object, TEntr
   return {};
 }
 
+// Where a stored (uncompressed) object's bytes lie in the file: its start
+// after the content, which follows the directory; -1 when it is not found.
+inline qsizetype StoredObjectAt(const QByteArray& chm, const QByteArray& object) {
+  const QByteArray name = char(object.size()) + object;
+  const qsizetype at = chm.indexOf(name);
+  if (at < 0) return -1;
+  qsizetype field = at + name.size();
+  field += EncIntSize(chm, field);  // the content section
+  quint64 start = 0;
+  for (qsizetype i = field; i < field + EncIntSize(chm, field); ++i)
+    start = start << 7 | (static_cast<unsigned char>(chm[i]) & 0x7f);
+  const quint64 directory = qFromLittleEndian<quint64>(chm.constData() + 0x48);
+  const quint64 content = qFromLittleEndian<quint32>(chm.constData() + 4) >= 3
+                              ? qFromLittleEndian<quint64>(chm.constData() + 0x58)
+                              : directory + qFromLittleEndian<quint64>(chm.constData() + 0x50);
+  return qsizetype(content + start);
+}
+
+// The help file with the 32-bit value at `offset` into a stored object set.
+inline QByteArray WithStoredDword(QByteArray chm, const QByteArray& object, qsizetype offset,
+                                  quint32 value) {
+  const qsizetype at = StoredObjectAt(chm, object);
+  if (at < 0) return {};
+  qToLittleEndian<quint32>(value, chm.data() + at + offset);
+  return chm;
+}
+
 inline QByteArray WithObjectLength(const QByteArray& chm, const QByteArray& object,
                                    quint64 length) {
   return WithEntryField(chm, object, TEntryField::Length, length);
