@@ -1,8 +1,10 @@
 // Any bytes as the help file: it opens or is refused, and finding both start
 // pages and reading every object it lists never crashes, hangs or leaks; no
 // object read comes out longer than the reader's bounds allow.
-#include <QFile>
-#include <QTemporaryDir>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,14 +22,12 @@ constexpr int kObjectsRead = 64;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("qdro.chm"));
-  {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-  }
-  const auto file = qdro::TChmFile::Open(path);
+  // A file in memory: the reader opens it by name like any other, without a
+  // disk write for every input.
+  static const int fd = memfd_create("qdro.chm", MFD_CLOEXEC);
+  if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
+    std::abort();
+  const auto file = qdro::TChmFile::Open(QStringLiteral("/proc/self/fd/%1").arg(fd));
   if (!file) return 0;
   file->ContextTopic(1);
   file->ContextTopic(2);
