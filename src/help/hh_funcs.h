@@ -81,7 +81,9 @@ void DebugLog(const QString& message);
 
 // The folder for the log when the program's folder cannot take it: the user's
 // state folder ($XDG_STATE_HOME, by default ~/.local/state) under the settings
-// store's organisation and application names.
+// store's organisation and application names. Those two folders are the
+// program's own: a link in their place is not followed, and the log is then
+// left unwritten.
 QString PerUserLogDir();
 
 }  // namespace qdro
