@@ -16,6 +16,8 @@
 #include <QTextBrowser>
 #include <algorithm>
 
+#include "platform/regularfile.h"
+
 namespace qdro {
 
 namespace {
@@ -39,6 +41,14 @@ bool WritableDir(const QString& dir) {
   return errno == EEXIST && ::access(Native(dir).constData(), W_OK | X_OK) == 0;
 }
 
+// The user's state folder; the folders below it are the program's own.
+QString StateHome() {
+  const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  // Only an absolute path counts, as the base directory rules say.
+  return state.startsWith(QLatin1Char('/')) ? state
+                                            : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
 // Creates the missing folders of the path readable by the owner only.
 void MakePrivateDir(const QString& path) {
   const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'));
@@ -50,9 +60,26 @@ void MakePrivateDir(const QString& path) {
   }
 }
 
-bool IsRegularFile(const QString& path) {
-  struct stat st;
-  return ::lstat(Native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+// The folder `name` in `parent`, made first when asked and missing; -1 when
+// it is a link or anything but a folder.
+int OpenOwnDir(int parent, const char* name, bool make) {
+  if (make) ::mkdirat(parent, name, 0700);
+  const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  ::close(parent);
+  return fd;
+}
+
+// The log's folder as a descriptor, -1 when it cannot be had. Below the user's
+// state folder no link is followed: whoever planted one could send the log
+// anywhere the user may write.
+int OpenLogDir(const QString& dir, bool make) {
+  if (dir != PerUserLogDir())
+    return ::open(Native(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (make) MakePrivateDir(StateHome());
+  int fd = ::open(Native(StateHome()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (const char* own : {"WobblixGames", "Quadrillo"})
+    if (fd >= 0) fd = OpenOwnDir(fd, own, make);
+  return fd;
 }
 
 void WriteAll(int fd, const QByteArray& bytes) {
@@ -91,9 +118,8 @@ QString FourNumbers(const QString& version) {
 }
 
 QString OsReleaseName() {
-  QFile file(QStringLiteral("/etc/os-release"));
-  if (file.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : file.readAll().split('\n')) {
+  if (const auto file = ReadRegularFile(QStringLiteral("/etc/os-release"), 64 << 10)) {
+    for (const QByteArray& line : file->split('\n')) {
       if (!line.startsWith("PRETTY_NAME=")) continue;
       QString name = QString::fromUtf8(line.mid(12)).trimmed();
       if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
@@ -150,13 +176,7 @@ bool DebugSwitch(const QString& moduleDir, const QStringList& params) {
 
 }  // namespace
 
-QString PerUserLogDir() {
-  QString state = qEnvironmentVariable("XDG_STATE_HOME");
-  // Only an absolute path counts, as the base directory rules say.
-  if (!state.startsWith(QLatin1Char('/')))
-    state = QDir::homePath() + QStringLiteral("/.local/state");
-  return state + QStringLiteral("/WobblixGames/Quadrillo");
-}
+QString PerUserLogDir() { return StateHome() + QStringLiteral("/WobblixGames/Quadrillo"); }
 
 TDLogFile::TDLogFile(const QString& logName, bool debugMode, bool timeStamp, bool headerDump,
                      bool appendMode)
@@ -168,8 +188,7 @@ TDLogFile::TDLogFile(const QString& logName, bool debugMode, bool timeStamp, boo
   const QFileInfo info(LogName_);
   if (info.path() != PerUserLogDir() && !WritableDir(info.path()))
     LogName_ = PerUserLogDir() + QLatin1Char('/') + info.fileName();
-  // Only a file of our own kind goes: a link or anything else under the name stays.
-  if (!AppendMode_ && IsRegularFile(LogName_)) ::unlink(Native(LogName_).constData());
+  if (!AppendMode_) RemoveOldLog();
   if (DebugMode_ && HeaderDump_) WriteHeader();
 }
 
@@ -189,16 +208,32 @@ void TDLogFile::Log(const QString& message) const {
 }
 
 void TDLogFile::WriteLine(const QString& line) const {
-  if (QFileInfo(LogName_).path() == PerUserLogDir()) MakePrivateDir(PerUserLogDir());
+  const QFileInfo info(LogName_);
+  const int dir = OpenLogDir(info.path(), true);
+  if (dir < 0) return;
   // No link is followed and nothing but a regular file is written (a fifo
   // must not block the game either).
-  const int fd = ::open(Native(LogName_).constData(),
-                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  const int fd =
+      ::openat(dir, Native(info.fileName()).constData(),
+               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  ::close(dir);
   if (fd < 0) return;
   struct stat st;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
     WriteAll(fd, (line + QLatin1Char('\n')).toUtf8());
   ::close(fd);
+}
+
+void TDLogFile::RemoveOldLog() const {
+  const QFileInfo info(LogName_);
+  const int dir = OpenLogDir(info.path(), false);
+  if (dir < 0) return;
+  // Only a file of our own kind goes: a link or anything else under the name stays.
+  const QByteArray name = Native(info.fileName());
+  struct stat st;
+  if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+    ::unlinkat(dir, name.constData(), 0);
+  ::close(dir);
 }
 
 void TDLogFile::WriteHeader() const {
@@ -221,14 +256,14 @@ void TDLogFile::WriteHeader() const {
       QStringLiteral("!SysLocale.SubLangID:   \t") + HexAndDecimal(subLang),
       QStringLiteral("!DecimalSeparator:      \t") + locale.decimalPoint(),
       QStringLiteral("-"),
-      QStringLiteral("!EXE Path =          \t") + m._ModulePath,
+      QStringLiteral("!EXE Path =          \t") + m.ModulePath,
       QStringLiteral("!EXE Version =       \t") + version,
       QStringLiteral("!Cmdline Param(s) =  \t") + m.Params.join(QStringLiteral(" | ")),
       QStringLiteral("!Actual CmdLine =  \t") + m.CmdLine,
-      QStringLiteral("!_RunDir =           \t") + m._RunDir,
-      QStringLiteral("!_ModuleName =       \t") + m._ModuleName,
-      QStringLiteral("!_ModuleDir =        \t") + m._ModuleDir,
-      QStringLiteral("!_ModulePath =        \t") + m._ModulePath,
+      QStringLiteral("!_RunDir =           \t") + m.RunDir,
+      QStringLiteral("!_ModuleName =       \t") + m.ModuleName,
+      QStringLiteral("!_ModuleDir =        \t") + m.ModuleDir,
+      QStringLiteral("!_ModulePath =        \t") + m.ModulePath,
       QStringLiteral("!Module Version =       \t") + version,
       QStringLiteral("-"),
       QStringLiteral("!_hhInstalled =      \t") + yesNo(m._hhInstalled),
@@ -258,17 +293,17 @@ THhFuncs::THhFuncs(const QString& modulePath, const QStringList& arguments) {
   m._ieInstalled = !m._ieVerStr.isEmpty();
   m._ieFriendlyVerStr = QStringLiteral("Qt %1 text browser").arg(QString::fromLatin1(qVersion()));
   const QFileInfo module(modulePath);
-  m._ModulePath = module.absoluteFilePath();
-  m._ModuleDir = module.absolutePath();
-  m._ModuleName = module.fileName();
-  m._RunDir = arguments.isEmpty() ? m._ModuleDir : QFileInfo(arguments.front()).absolutePath();
+  m.ModulePath = module.absoluteFilePath();
+  m.ModuleDir = module.absolutePath();
+  m.ModuleName = module.fileName();
+  m.RunDir = arguments.isEmpty() ? m.ModuleDir : QFileInfo(arguments.front()).absolutePath();
   m.Params = arguments.mid(1);
   m.CmdLine = QuotedCommandLine(arguments);
   const QString tried = qEnvironmentVariableIsEmpty("QDRO_LOG_DIR")
-                            ? m._ModuleDir
+                            ? m.ModuleDir
                             : qEnvironmentVariable("QDRO_LOG_DIR");
   m.LogDir = WritableDir(tried) ? tried : PerUserLogDir();
-  m.DebugMode = DebugSwitch(m._ModuleDir, m.Params);
+  m.DebugMode = DebugSwitch(m.ModuleDir, m.Params);
   m.Log = std::make_unique<TDLogFile>(m.LogDir + QLatin1Char('/') + kLogFileName, m.DebugMode, true,
                                       true, false);
 }

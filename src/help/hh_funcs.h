@@ -29,6 +29,7 @@ private:
   // The summary of the program and the system that opens a debug log.
   void WriteHeader() const;
   void WriteLine(const QString& line) const;
+  void RemoveOldLog() const;
 
   QString LogName_;
   bool DebugMode_;
@@ -47,10 +48,12 @@ struct THhModule {
   bool _ieInstalled = false;
   QString _ieVerStr;
   QString _ieFriendlyVerStr;
-  QString _ModulePath;
-  QString _ModuleDir;
-  QString _ModuleName;
-  QString _RunDir;
+  // The log header prints these four with a leading underscore; in code that
+  // would make them names reserved to the compiler.
+  QString ModulePath;
+  QString ModuleDir;
+  QString ModuleName;
+  QString RunDir;
   QStringList Params;
   QString CmdLine;
   QString LogDir;
@@ -78,7 +81,9 @@ void DebugLog(const QString& message);
 
 // The folder for the log when the program's folder cannot take it: the user's
 // state folder ($XDG_STATE_HOME, by default ~/.local/state) under the settings
-// store's organisation and application names.
+// store's organisation and application names. Those two folders are the
+// program's own: a link in their place is not followed, and the log is then
+// left unwritten.
 QString PerUserLogDir();
 
 }  // namespace qdro

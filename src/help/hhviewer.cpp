@@ -45,8 +45,8 @@ QUrl HelpPageUrl(const QString& object) {
 // Takes every page and picture from the help file; nothing is read elsewhere.
 class THelpWindow::TChmBrowser : public QTextBrowser {
 public:
-  explicit TChmBrowser(std::unique_ptr<TChmFile> file, QWidget* parent)
-      : QTextBrowser(parent), file_(std::move(file)) {
+  TChmBrowser(const QString& path, std::unique_ptr<TChmFile> file, QWidget* parent)
+      : QTextBrowser(parent), path_(path), file_(std::move(file)) {
     // Left to itself the browser hands every link of a scheme it does not
     // know, ours included, to the desktop.
     setOpenLinks(false);
@@ -58,8 +58,11 @@ public:
   QVariant loadResource(int type, const QUrl& name) override {
     if (name.scheme() != kScheme) return {};
     const QByteArray data = file_->Retrieve(name.path());
-    if (type == QTextDocument::HtmlResource) return QString::fromUtf8(data);
-    return data;
+    if (type != QTextDocument::HtmlResource) return data;
+    // A damaged page says so rather than showing blank.
+    if (data.isEmpty())
+      return QStringLiteral("<p>%1</p>").arg(CannotOpenText(path_).toHtmlEscaped());
+    return QString::fromUtf8(data);
   }
 
 private:
@@ -70,11 +73,12 @@ private:
       OpenWebAddress(link.toString());
   }
 
+  QString path_;
   std::unique_ptr<TChmFile> file_;
 };
 
 THelpWindow::THelpWindow(const QString& path, std::unique_ptr<TChmFile> file)
-    : path_(path), browser_(new TChmBrowser(std::move(file), this)) {
+    : path_(path), browser_(new TChmBrowser(path, std::move(file), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(MediaPixmap(QStringLiteral("icon32.png"))));
   auto* bar = new QToolBar(this);

@@ -1,9 +1,10 @@
 #include "platform/bmpcheck.h"
 
-#include <QFile>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+
+#include "platform/regularfile.h"
 
 namespace qdro {
 
@@ -73,13 +74,12 @@ bool HoldsEveryRow(const TBmpHeader& h, int64_t length) {
 
 }  // namespace
 
-bool PictureFileIsWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray head = file.read(kFileHeader + 40);
-  if (!head.startsWith("BM")) return true;
-  const std::optional<TBmpHeader> h = ReadHeader(head);
-  return h && HoldsEveryRow(*h, file.size());
+std::optional<QByteArray> ReadPictureFile(const QString& path) {
+  std::optional<QByteArray> file = ReadRegularFile(path, kLargestPictureFile);
+  if (!file || !file->startsWith("BM")) return file;
+  const std::optional<TBmpHeader> h = ReadHeader(*file);
+  if (!h || !HoldsEveryRow(*h, file->size())) return std::nullopt;
+  return file;
 }
 
 QImage ReadPlainBitmap(const QByteArray& file) {

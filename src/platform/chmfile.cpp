@@ -2,8 +2,12 @@
 
 #include <chm_lib.h>
 
-#include <QFile>
 #include <QtEndian>
+#include <algorithm>
+#include <optional>
+
+#include "platform/chmdirectory.h"
+#include "platform/regularfile.h"
 
 namespace qdro {
 
@@ -17,6 +21,44 @@ uint32_t Dword(const QByteArray& data, qsizetype at) {
   return qFromLittleEndian<uint32_t>(data.constData() + at);
 }
 
+// Pages and pictures of a help file run to kilobytes; a compressed object
+// claiming more is damaged. (A stored one is bounded by the file itself.)
+constexpr quint64 kLargestPackedObject = 16 << 20;
+// Objects are read in pieces, so that memory follows the bytes really there
+// rather than the length the file's directory claims.
+constexpr qsizetype kPiece = 64 << 10;
+
+const char kResetTable[] =
+    "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/"
+    "InstanceData/ResetTable";
+// Compressed data comes in frames of this size in every help file. The library
+// takes the size from the file's table of frames, and sizes a buffer from it
+// in 32 bits but checks what it copies in 64: any other size is damage.
+constexpr quint32 kFrameSize = 0x8000;
+
+// The first `size` bytes of a stored (uncompressed) object; nothing when the
+// object is missing or shorter, in which case the library reads nothing
+// compressed at all.
+std::optional<QByteArray> StoredHead(chmFile* handle, const char* object, qsizetype size) {
+  chmUnitInfo unit;
+  if (chm_resolve_object(handle, object, &unit) != CHM_RESOLVE_SUCCESS ||
+      unit.space != CHM_UNCOMPRESSED)
+    return std::nullopt;
+  QByteArray head(size, '\0');
+  const LONGINT64 read = chm_retrieve_object(
+      handle, &unit, reinterpret_cast<unsigned char*>(head.data()), 0, LONGINT64{size});
+  if (read != size) return std::nullopt;
+  return head;
+}
+
+// Whether the compressed section, if the library would read one, has the one
+// frame size. (Its decompressor settings are checked before the library
+// opens the file, which already works with them.)
+bool FramesSound(chmFile* handle) {
+  const std::optional<QByteArray> table = StoredHead(handle, kResetTable, 0x28);
+  return !table || qFromLittleEndian<quint64>(table->constData() + 0x20) == kFrameSize;
+}
+
 int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
   static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
   return CHM_ENUMERATOR_CONTINUE;
@@ -25,9 +67,17 @@ int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
 }  // namespace
 
 std::unique_ptr<TChmFile> TChmFile::Open(const QString& path) {
-  chmFile* handle = chm_open(QFile::encodeName(path).constData());
+  const TRegularFile file(path);
+  if (!file.IsOpen() || !ChmDirectorySound(file)) return nullptr;
+  // The library opens files by name only: it gets a name for the file already
+  // checked, so a FIFO put in its place meanwhile cannot block it.
+  chmFile* handle = chm_open(file.ReopenName().constData());
   if (handle == nullptr) return nullptr;
-  return std::unique_ptr<TChmFile>(new TChmFile(handle));
+  if (!FramesSound(handle)) {
+    chm_close(handle);
+    return nullptr;
+  }
+  return std::unique_ptr<TChmFile>(new TChmFile(handle, static_cast<quint64>(file.Size())));
 }
 
 TChmFile::~TChmFile() { chm_close(handle_); }
@@ -40,11 +90,20 @@ bool TChmFile::Contains(const QString& object) const {
 QByteArray TChmFile::Retrieve(const QString& object) const {
   chmUnitInfo unit;
   if (!Resolve(handle_, object, unit)) return {};
-  QByteArray data(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-  const LONGINT64 read =
-      chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
-                          static_cast<LONGINT64>(unit.length));
-  data.resize(read > 0 ? static_cast<qsizetype>(read) : 0);
+  const quint64 longest = unit.space == CHM_UNCOMPRESSED ? fileSize_ : kLargestPackedObject;
+  if (unit.length > longest) return {};
+  const auto length = static_cast<qsizetype>(unit.length);
+  QByteArray data;
+  while (data.size() < length) {
+    const qsizetype at = data.size();
+    data.resize(at + std::min(kPiece, length - at));
+    const LONGINT64 read =
+        chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(data.data() + at),
+                            static_cast<LONGUINT64>(at), static_cast<LONGINT64>(data.size() - at));
+    // An object that ends before its length is damaged: none of it is shown.
+    if (read <= 0) return {};
+    data.resize(at + static_cast<qsizetype>(read));
+  }
   return data;
 }
 

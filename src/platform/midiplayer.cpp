@@ -1,15 +1,20 @@
 #include "platform/midiplayer.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <chrono>
+#include <utility>
 
 #include "platform/audiolib.h"
+#include "platform/regularfile.h"
 
 namespace qdro {
 
 namespace {
+
+// Tunes of a game's background run to tens of kilobytes; a file beyond this
+// is not one, and is refused before it is read.
+constexpr qint64 kLargestTune = 4 << 20;
 
 uint32_t be32(const QByteArray& b, qsizetype at) {
   return qFromBigEndian<quint32>(b.constData() + at);
@@ -36,12 +41,12 @@ TMixerMidiPlayer::~TMixerMidiPlayer() {
 bool TMixerMidiPlayer::Open(const QString& path) {
   Close();
   const QString name = QFileInfo(path).fileName();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  std::optional<QByteArray> file = ReadRegularFile(path, kLargestTune);
+  if (!file) {
     audio_.Report(QStringLiteral("no music: %1 cannot be read").arg(name));
     return false;
   }
-  midi_ = file.readAll();
+  midi_ = std::move(*file);
   if (!looksLikeMidi(midi_)) {
     audio_.Report(QStringLiteral("no music: %1 is not a MIDI file").arg(name));
     midi_.clear();

@@ -1,6 +1,5 @@
 #include "platform/surface.h"
 
-#include <QFile>
 #include <QRect>
 #include <algorithm>
 #include <cstring>
@@ -64,11 +63,10 @@ TSurface::TSurface(int width, int height) : image_(width, height, QImage::Format
 TSurface::TSurface(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)) {}
 
 bool TSurface::LoadFromFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  QImage loaded = ReadPlainBitmap(bytes);
-  if (loaded.isNull() && !loaded.loadFromData(bytes)) return false;
+  const std::optional<QByteArray> bytes = ReadPictureFile(path);
+  if (!bytes) return false;
+  QImage loaded = ReadPlainBitmap(*bytes);
+  if (loaded.isNull() && !loaded.loadFromData(*bytes)) return false;
   image_ = loaded.convertToFormat(QImage::Format_RGB32);
   Touch(image_.rect());
   return !image_.isNull();

@@ -26,7 +26,8 @@ public:
   TSurface(int width, int height);  // filled black
   explicit TSurface(const QImage& image);
 
-  // Reads a picture file (BMP or any format Qt reads); false leaves the surface as it was.
+  // Reads a picture file (BMP or any format Qt reads); false leaves the surface
+  // as it was, and so does a file that is not whole or too large (bmpcheck.h).
   bool LoadFromFile(const QString& path);
 
   bool IsNull() const { return image_.isNull(); }

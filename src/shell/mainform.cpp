@@ -14,7 +14,6 @@
 
 #include "dialogs/gamepalette.h"
 #include "help/hh.h"
-#include "platform/bmpcheck.h"
 #include "platform/browser.h"
 #include "platform/fonts.h"
 #include "platform/media.h"
@@ -33,7 +32,7 @@ std::optional<TSurface> ReadSheet(const QString& programDir, int mode) {
   const QString path = programDir + QLatin1String(GameRow(mode).Sheet);
   const QSize least = GameRow(mode).SheetSize;
   TSurface sheet;
-  if (!PictureFileIsWhole(path) || !sheet.LoadFromFile(path)) return std::nullopt;
+  if (!sheet.LoadFromFile(path)) return std::nullopt;
   if (sheet.Width() < least.width() || sheet.Height() < least.height()) return std::nullopt;
   return sheet;
 }

@@ -4,9 +4,13 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <deque>
+
+#include "damagedchm.h"
+#include "oddfiles.h"
 
 using namespace qdro;
 
@@ -48,9 +52,82 @@ TEST(ChmFile, ContextsLeadToTheStartPagesOfBothLanguages) {
   EXPECT_TRUE(file->ContextTopic(3).isEmpty());
 }
 
-TEST(ChmFile, MissingOrForeignFilesDoNotOpen) {
-  EXPECT_FALSE(TChmFile::Open(QStringLiteral("/nonexistent/qdro.chm")));
-  EXPECT_FALSE(TChmFile::Open(QStringLiteral("/etc/hostname")));
+// Nothing but a regular help file opens, and no open blocks (a hang here is
+// the fault: ctest's time limit ends the run).
+TEST(ChmFile, MissingForeignOrOddFilesDoNotOpen) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath(QStringLiteral("fifo.chm"));
+  const QString zero = dir.filePath(QStringLiteral("zero.chm"));
+  ASSERT_TRUE(test::MakeFifo(fifo));
+  ASSERT_TRUE(test::LinkToZero(zero));
+  for (const QString& path : {QStringLiteral("/nonexistent/qdro.chm"),
+                              QStringLiteral("/etc/hostname"), dir.path(), fifo, zero})
+    EXPECT_FALSE(TChmFile::Open(path)) << path.toStdString();
+}
+
+// A directory entry claiming more than the file can hold costs that object
+// only: it reads as empty, and every other page still reads.
+TEST(ChmFile, AnImpossibleLengthLeavesOnlyThatObjectUnreadable) {
+  QFile original(kHelpFile);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray chm = original.readAll();
+  QTemporaryDir dir;
+  for (const quint64 length : {quint64{1} << 40, ~quint64{0}}) {
+    SCOPED_TRACE(length);
+    const QString path = dir.filePath(QStringLiteral("damaged.chm"));
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray bytes = test::WithObjectLength(chm, "/en/index.html", length);
+    ASSERT_FALSE(bytes.isEmpty());
+    damaged.write(bytes);
+    damaged.close();
+    auto file = TChmFile::Open(path);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->Contains(QStringLiteral("/en/index.html")));
+    EXPECT_TRUE(file->Retrieve(QStringLiteral("/en/index.html")).isEmpty());
+    EXPECT_TRUE(file->Retrieve(QStringLiteral("/de/index.html")).contains("Quadrillo"));
+    EXPECT_EQ(file->ContextTopic(1), QStringLiteral("/de/index.html"));
+  }
+}
+
+// A directory or compressed section the help library cannot work with:
+// chunks leading round in a circle keep every search or listing going for
+// ever; an object in an unknown content section, or a reset interval that
+// comes to no frame, makes it divide by zero; a frame size other than the one
+// overflows its buffer; a window it cannot make leaves it a null pointer.
+// Such a file does not open (a hang or a crash here is the fault).
+TEST(ChmFile, ADirectoryOrCompressionTheLibraryCannotWorkWithDoesNotOpen) {
+  QFile original(kHelpFile);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray chm = original.readAll();
+  const QByteArray resetTable =
+      "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/"
+      "InstanceData/ResetTable";
+  const QByteArray control = "::DataSpace/Storage/MSCompressed/ControlData";
+  const struct {
+    const char* What;
+    QByteArray Bytes;
+  } cases[] = {
+      {"frame size 2^32 + 0x8000", test::WithStoredDword(chm, resetTable, 0x24, 1)},
+      {"window of 16 frames and a half", test::WithStoredDword(chm, control, 16, 0x21)},
+      {"window of nothing", test::WithStoredDword(chm, control, 16, 0)},
+      {"no frame between resets", test::WithStoredDword(chm, control, 20, 0)},
+      {"listing chunk naming itself the next", test::WithDirectoryLoop(chm, false)},
+      {"index chunk leading to itself", test::WithDirectoryLoop(chm, true)},
+      {"content section 120",
+       test::WithEntryField(chm, resetTable, test::TEntryField::Section, 120)},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_FALSE(c.Bytes.isEmpty());
+    const QString path = dir.filePath(QStringLiteral("damaged.chm"));
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(c.Bytes);
+    damaged.close();
+    EXPECT_FALSE(TChmFile::Open(path));
+  }
 }
 
 // Follows every link from both start pages: each page, picture and style sheet

@@ -288,6 +288,45 @@ private slots:
     qunsetenv("XDG_STATE_HOME");
   }
 
+  void linkedStateFoldersAreNotFollowed_data() {
+    QTest::addColumn<QString>("linked");
+    QTest::newRow("organisation") << QStringLiteral("WobblixGames");
+    QTest::newRow("application") << QStringLiteral("WobblixGames/Quadrillo");
+  }
+
+  // With the program's folder closed to the log, a link planted for either of
+  // the program's own state folders would send the log wherever it points: the
+  // log stays unwritten there, and an old file there is not removed either.
+  void linkedStateFoldersAreNotFollowed() {
+    QFETCH(QString, linked);
+    const QString state = dir_.path() + QStringLiteral("/state");
+    const QString elsewhere = dir_.path() + QStringLiteral("/elsewhere");
+    QDir(state).removeRecursively();
+    QDir(elsewhere).removeRecursively();
+    QVERIFY(QDir().mkpath(state + QStringLiteral("/WobblixGames")));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QFile old(elsewhere + QStringLiteral("/HHDebug.txt"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("precious\n");
+    old.close();
+    const QString link = state + QLatin1Char('/') + linked;
+    QDir(link).removeRecursively();
+    QVERIFY(QFile::link(elsewhere, link));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    QFile blocker(dir_.path() + QStringLiteral("/a-file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    qputenv("QDRO_LOG_DIR", QFile::encodeName(blocker.fileName() + QStringLiteral("/logs")));
+    {
+      const auto module = StartModule({QStringLiteral("-debug")});
+      DebugLog(QStringLiteral("a line"));
+    }
+    qunsetenv("XDG_STATE_HOME");
+    QVERIFY(IsSymlink(link));
+    QCOMPARE(Lines(elsewhere + QStringLiteral("/HHDebug.txt")), QStringList{"precious"});
+    QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"HHDebug.txt"});
+  }
+
   void aWritableLogFolderCanBeGiven() {
     const QString logs = dir_.path() + QStringLiteral("/logs");
     QVERIFY(QDir().mkpath(logs));

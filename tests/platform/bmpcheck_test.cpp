@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "oddfiles.h"
+
 namespace qdro {
 namespace {
 
@@ -28,7 +30,7 @@ void Put32(QByteArray& b, int at, uint32_t v) {
 
 // A bitmap is whole when its file holds every pixel row its header promises;
 // headers with absurd sizes are refused without overflowing.
-TEST(PictureFileIsWhole, ChecksBitmapsAgainstTheirHeader) {
+TEST(ReadPictureFile, ChecksBitmapsAgainstTheirHeader) {
   const QByteArray bmp = Encoded("BMP");
   ASSERT_TRUE(bmp.startsWith("BM"));
   const struct {
@@ -77,9 +79,43 @@ TEST(PictureFileIsWhole, ChecksBitmapsAgainstTheirHeader) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(c.Bytes());
     f.close();
-    EXPECT_EQ(PictureFileIsWhole(path), c.Whole) << c.What;
+    EXPECT_EQ(ReadPictureFile(path).has_value(), c.Whole) << c.What;
   }
-  EXPECT_FALSE(PictureFileIsWhole(dir.filePath(QStringLiteral("missing.bmp"))));
+  EXPECT_FALSE(ReadPictureFile(dir.filePath(QStringLiteral("missing.bmp"))));
+}
+
+// What stands under a sheet's name but is no sheet is refused before it is
+// read: nothing blocks, and nothing is read or decoded beyond the bound.
+TEST(ReadPictureFile, RefusesWhatIsNoRegularFileOrTooLarge) {
+  using namespace test;
+  const struct {
+    const char* What;
+    std::function<bool(const QString&)> Make;
+  } cases[] = {
+      {"a FIFO without writer", MakeFifo},
+      {"a link to /dev/zero", LinkToZero},
+      // A whole bitmap by its header: 20000 x 20000 pixels, 1.2 GB.
+      {"a sparse 1.2 GB bitmap",
+       [](const QString& p) {
+         const QByteArray head = BmpHeader(20000, 20000);
+         return MakeSparse(p, head, 54 + qint64{60000} * 20000);
+       }},
+      {"a bitmap one byte over the bound",
+       [](const QString& p) {
+         return MakeSparse(p, BmpHeader(1024, 1024), kLargestPictureFile + 1);
+       }},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    const QString path = dir.filePath(QStringLiteral("b1.bmp"));
+    ASSERT_TRUE(c.Make(path)) << c.What;
+    EXPECT_FALSE(ReadPictureFile(path)) << c.What;
+  }
+  // The largest sheet a game uses is well inside the bound.
+  const QString path = dir.filePath(QStringLiteral("b3.bmp"));
+  const QByteArray head = BmpHeader(1014, 334);
+  ASSERT_TRUE(MakeSparse(path, head, 54 + qint64{1014 * 3 + 2} * 334));
+  EXPECT_TRUE(ReadPictureFile(path));
 }
 
 // A picture whose every pixel differs from its neighbours, so a row read from

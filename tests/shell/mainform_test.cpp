@@ -13,6 +13,7 @@
 #include "colourcheck.h"
 #include "games/rizaz.h"
 #include "modalanswer.h"
+#include "oddfiles.h"
 #include "savecounter.h"
 #include "spygame.h"
 
@@ -95,11 +96,17 @@ class MainFormTest : public QObject {
   }
 
   // Leaves sheet m missing (how 0), cut off halfway through its pixels (1),
-  // or whole but too small for any game (2).
+  // whole but too small for any game (2), a FIFO (3), a link to /dev/zero (4)
+  // or a sparse bitmap of 1.2 GB, whole by its header (5).
   void SpoilSheet(int m, int how) {
     const QString name = programDir_ + QStringLiteral("b%1.bmp").arg(m);
     QFile::remove(name);
     if (how == 0) return;
+    if (how == 3) QVERIFY(test::MakeFifo(name));
+    if (how == 4) QVERIFY(test::LinkToZero(name));
+    if (how == 5)
+      QVERIFY(test::MakeSparse(name, test::BmpHeader(20000, 20000), 54 + qint64{60000} * 20000));
+    if (how >= 3) return;
     QImage sheet(how == 1 ? 1014 : 400, how == 1 ? 440 : 300, QImage::Format_RGB32);
     sheet.fill(Qt::darkCyan);
     QVERIFY(sheet.save(name, "BMP"));
@@ -493,14 +500,17 @@ private slots:
     f.hide();
   }
 
-  // A sheet that cannot serve its game, missing, cut short or too small, is
-  // noticed on a switch: the game is dealt before the warning opens, and its
+  // A sheet that cannot serve its game, missing, cut short, too small or no
+  // sheet at all, is noticed on a switch: the game is dealt before the warning opens, and its
   // timer waits until the warning is answered.
   void unusableSheetOnSwitch_data() {
     QTest::addColumn<int>("how");
     QTest::newRow("missing") << 0;
     QTest::newRow("cut short") << 1;
     QTest::newRow("too small") << 2;
+    QTest::newRow("fifo") << 3;
+    QTest::newRow("link to /dev/zero") << 4;
+    QTest::newRow("huge") << 5;
   }
   void unusableSheetOnSwitch() {
     QFETCH(int, how);
