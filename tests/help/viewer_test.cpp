@@ -296,42 +296,44 @@ private slots:
     for (const TLink& link : PageLinks(browser)) ClickLink(*window, link);
     QTRY_COMPARE(desktop.Opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/")),
                                               QUrl(QStringLiteral("mailto:someone@example.org"))}));
-    // A FIFO under the help file's name is no help file: the request returns
-    // with the message (it would block for ever on the open), and the game goes on.
-    void aFifoIsAMissingFile() {
-      QTemporaryDir dir;
-      const QString fifo = dir.filePath(QStringLiteral("qdro.chm"));
-      QVERIFY(test::MakeFifo(fifo));
-      QString text;
-      ReadNextMessage(&text);
-      QCOMPARE(HtmlHelpDisplayContext(fifo, 1), nullptr);
-      QVERIFY2(text.contains(fifo), qPrintable(text));
-    }
+  }
 
-    // A page the file cannot give whole says so in the window, which stays usable.
-    void aDamagedPageShowsTheMissingHelpMessage() {
-      QFile original(kHelpFile);
-      QVERIFY(original.open(QIODevice::ReadOnly));
-      QTemporaryDir dir;
-      const QString path = dir.filePath(QStringLiteral("qdro.chm"));
-      QFile damaged(path);
-      QVERIFY(damaged.open(QIODevice::WriteOnly));
-      damaged.write(test::WithObjectLength(original.readAll(), "/en/index.html", quint64{1} << 40));
-      damaged.close();
-      auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(path, 2));
-      QVERIFY(window);
-      const QString text = window->Browser()->toPlainText();
-      QVERIFY2(text.contains(path), qPrintable(text));
-      window->Browser()->setSource(HelpPageUrl(QStringLiteral("/en/devazo.html")));
-      QVERIFY(window->Browser()->toPlainText().contains(QStringLiteral("DEVAZO")));
-    }
+  // A FIFO under the help file's name is no help file: the request returns
+  // with the message (it would block for ever on the open), and the game goes on.
+  void aFifoIsAMissingFile() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("qdro.chm"));
+    QVERIFY(test::MakeFifo(fifo));
+    QString text;
+    ReadNextMessage(&text);
+    QCOMPARE(HtmlHelpDisplayContext(fifo, 1), nullptr);
+    QVERIFY2(text.contains(fifo), qPrintable(text));
+  }
 
-    void aContextTheFileLacksStillOpensTheWindow() {
-      auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(kHelpFile, 77));
-      QVERIFY(window);
-      QVERIFY(window->Browser()->toPlainText().contains(QStringLiteral("77")));
-    }
-  };
+  // A page the file cannot give whole says so in the window, which stays usable.
+  void aDamagedPageShowsTheMissingHelpMessage() {
+    QFile original(kHelpFile);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("qdro.chm"));
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(test::WithObjectLength(original.readAll(), "/en/index.html", quint64{1} << 40));
+    damaged.close();
+    auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(path, 2));
+    QVERIFY(window);
+    const QString text = window->Browser()->toPlainText();
+    QVERIFY2(text.contains(path), qPrintable(text));
+    window->Browser()->setSource(HelpPageUrl(QStringLiteral("/en/devazo.html")));
+    QVERIFY(window->Browser()->toPlainText().contains(QStringLiteral("DEVAZO")));
+  }
 
-  QTEST_MAIN(ViewerTest)
+  void aContextTheFileLacksStillOpensTheWindow() {
+    auto* window = qobject_cast<THelpWindow*>(HtmlHelpDisplayContext(kHelpFile, 77));
+    QVERIFY(window);
+    QVERIFY(window->Browser()->toPlainText().contains(QStringLiteral("77")));
+  }
+};
+
+QTEST_MAIN(ViewerTest)
 #include "viewer_test.moc"
