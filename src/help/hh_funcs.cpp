@@ -221,14 +221,14 @@ void TDLogFile::WriteHeader() const {
       QStringLiteral("!SysLocale.SubLangID:   \t") + HexAndDecimal(subLang),
       QStringLiteral("!DecimalSeparator:      \t") + locale.decimalPoint(),
       QStringLiteral("-"),
-      QStringLiteral("!EXE Path =          \t") + m._ModulePath,
+      QStringLiteral("!EXE Path =          \t") + m.ModulePath,
       QStringLiteral("!EXE Version =       \t") + version,
       QStringLiteral("!Cmdline Param(s) =  \t") + m.Params.join(QStringLiteral(" | ")),
       QStringLiteral("!Actual CmdLine =  \t") + m.CmdLine,
-      QStringLiteral("!_RunDir =           \t") + m._RunDir,
-      QStringLiteral("!_ModuleName =       \t") + m._ModuleName,
-      QStringLiteral("!_ModuleDir =        \t") + m._ModuleDir,
-      QStringLiteral("!_ModulePath =        \t") + m._ModulePath,
+      QStringLiteral("!_RunDir =           \t") + m.RunDir,
+      QStringLiteral("!_ModuleName =       \t") + m.ModuleName,
+      QStringLiteral("!_ModuleDir =        \t") + m.ModuleDir,
+      QStringLiteral("!_ModulePath =        \t") + m.ModulePath,
       QStringLiteral("!Module Version =       \t") + version,
       QStringLiteral("-"),
       QStringLiteral("!_hhInstalled =      \t") + yesNo(m._hhInstalled),
@@ -258,17 +258,17 @@ THhFuncs::THhFuncs(const QString& modulePath, const QStringList& arguments) {
   m._ieInstalled = !m._ieVerStr.isEmpty();
   m._ieFriendlyVerStr = QStringLiteral("Qt %1 text browser").arg(QString::fromLatin1(qVersion()));
   const QFileInfo module(modulePath);
-  m._ModulePath = module.absoluteFilePath();
-  m._ModuleDir = module.absolutePath();
-  m._ModuleName = module.fileName();
-  m._RunDir = arguments.isEmpty() ? m._ModuleDir : QFileInfo(arguments.front()).absolutePath();
+  m.ModulePath = module.absoluteFilePath();
+  m.ModuleDir = module.absolutePath();
+  m.ModuleName = module.fileName();
+  m.RunDir = arguments.isEmpty() ? m.ModuleDir : QFileInfo(arguments.front()).absolutePath();
   m.Params = arguments.mid(1);
   m.CmdLine = QuotedCommandLine(arguments);
   const QString tried = qEnvironmentVariableIsEmpty("QDRO_LOG_DIR")
-                            ? m._ModuleDir
+                            ? m.ModuleDir
                             : qEnvironmentVariable("QDRO_LOG_DIR");
   m.LogDir = WritableDir(tried) ? tried : PerUserLogDir();
-  m.DebugMode = DebugSwitch(m._ModuleDir, m.Params);
+  m.DebugMode = DebugSwitch(m.ModuleDir, m.Params);
   m.Log = std::make_unique<TDLogFile>(m.LogDir + QLatin1Char('/') + kLogFileName, m.DebugMode, true,
                                       true, false);
 }

@@ -47,10 +47,12 @@ struct THhModule {
   bool _ieInstalled = false;
   QString _ieVerStr;
   QString _ieFriendlyVerStr;
-  QString _ModulePath;
-  QString _ModuleDir;
-  QString _ModuleName;
-  QString _RunDir;
+  // The log names these with a leading underscore, which C++ reserves before
+  // a capital letter.
+  QString ModulePath;
+  QString ModuleDir;
+  QString ModuleName;
+  QString RunDir;
   QStringList Params;
   QString CmdLine;
   QString LogDir;
