@@ -14,7 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file man-db lintian
-  clang-format git
+  clang-format clang-tidy git
 )
 
 missing=()

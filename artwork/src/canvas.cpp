@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <algorithm>
+#include <cmath>
 
 namespace qdro::art {
 
@@ -36,7 +37,7 @@ bool loadLetterFonts() {
 
 QFont letterFont(double px, bool bold) {
   QFont f(QStringLiteral("Liberation Sans"));
-  f.setPixelSize(std::max(1, static_cast<int>(px + 0.5)));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
   f.setBold(bold);
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setStyleStrategy(QFont::PreferAntialias);

@@ -167,7 +167,9 @@ QImage zeruGlyph() {
   return supersampled(19, 19, [](QPainter& p) {
     const int kinds[4] = {1, 3, 6, 4};
     for (int i = 0; i < 4; ++i) {
-      p.drawImage(QRectF(0.5 + 9 * (i % 2), 0.5 + 9 * (i / 2), 9, 9), brickTile(kinds[i], 36));
+      const int column = i % 2;
+      const int row = i / 2;
+      p.drawImage(QRectF(0.5 + 9 * column, 0.5 + 9 * row, 9, 9), brickTile(kinds[i], 36));
     }
   });
 }

@@ -287,6 +287,7 @@ std::vector<Tune> tunes() {
        -4.0},
   };
   std::vector<Tune> out;
+  out.reserve(styles.size());
   for (const Style& s : styles) {
     out.push_back(compose(s));
   }

@@ -86,13 +86,17 @@ void drawEmblemTiles(QPainter& p, const QRectF& box) {
   const std::array<QColor, 4> colours{
       {QColor(245, 130, 30), QColor(50, 105, 225), QColor(150, 80, 200), QColor(60, 185, 70)}};
   for (int i = 0; i < 4; ++i) {
-    const QRectF r(box.left() + (i % 2) * h + gap / 2, box.top() + (i / 2) * h + gap / 2, h - gap,
+    const int column = i % 2;
+    const int row = i / 2;
+    const QRectF r(box.left() + column * h + gap / 2, box.top() + row * h + gap / 2, h - gap,
                    h - gap);
     bevelTile(p, r, colours[static_cast<std::size_t>(i)], h * 0.22);
   }
   const double s = h * 0.56;
   auto centreOf = [&](int i) {
-    return QPointF(box.left() + (i % 2) * h + h / 2, box.top() + (i / 2) * h + h / 2);
+    const int column = i % 2;
+    const int row = i / 2;
+    return QPointF(box.left() + column * h + h / 2, box.top() + row * h + h / 2);
   };
   // A ball, a star brick, a sun and dice pips: one mark for each game.
   p.setPen(Qt::NoPen);
@@ -158,6 +162,7 @@ void stripes(QPainter& p, const QRectF& r, const std::vector<QColor>& colours, b
 void usFlag(QPainter& p, const QRectF& r) {
   const QColor red(178, 34, 52);
   std::vector<QColor> bands;
+  bands.reserve(13);
   for (int i = 0; i < 13; ++i) {
     bands.push_back(i % 2 == 0 ? red : Qt::white);
   }

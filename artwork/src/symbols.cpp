@@ -126,7 +126,7 @@ namespace {
 
 // Fills a path with a gradient along `from`-`to` and outlines it.
 void gradientShape(QPainter& p, const QPainterPath& path, QLineF along, QColor c0, QColor c1,
-                   QPen outline) {
+                   const QPen& outline) {
   QLinearGradient g(along.p1(), along.p2());
   g.setColorAt(0, c0);
   g.setColorAt(1, c1);

@@ -11,18 +11,16 @@
 
 namespace qdro {
 
-TSplash::TSplash(QWidget* mainWindow)
+TSplash::TSplash(QWidget* mainWindow, std::unique_ptr<TRepeatingTimer> timer1)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      mainWindow_(mainWindow) {
+      mainWindow_(mainWindow),
+      timer1_(std::move(timer1)) {
   setFixedSize(200, 150);
   // The picture passes clicks on to the window.
   PictureLabel(this, QStringLiteral("Image1"), QRect(0, 0, 201, 151),
                MediaPixmap(QStringLiteral("title.png")))
       ->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Timer1.setObjectName(QStringLiteral("Timer1"));
-  Timer1.setInterval(3000);
-  connect(&Timer1, &QTimer::timeout, this, &TSplash::Click);
-  Timer1.start();
+  timer1_->Start(std::chrono::milliseconds(3000), [this] { Click(); });
 }
 
 void TSplash::Click() {

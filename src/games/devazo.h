@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "games/devazo_sheet.h"
@@ -67,7 +68,7 @@ protected:
   void RestoreUndo() override;
 
 private:
-  using TField = std::array<int32_t, kStride * kMaxColumns>;
+  using TField = std::array<int32_t, static_cast<std::size_t>(kStride* kMaxColumns)>;
 
   static int Index(int a, int b) { return a * kStride + b; }
   bool OnField(int a, int b) const { return a >= 0 && a < columns_ && b >= 0 && b < rows_; }

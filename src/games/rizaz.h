@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "games/rizaz_sheet.h"
@@ -39,7 +40,7 @@ protected:
   void RestoreUndo() override;
 
 private:
-  using TPlane = std::array<uint8_t, kMaxColumns * kRows>;
+  using TPlane = std::array<uint8_t, static_cast<std::size_t>(kMaxColumns* kRows)>;
 
   static int Index(int a, int b) { return (a - 1) * kRows + (b - 1); }
   int CellX(int a) const;

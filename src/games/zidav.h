@@ -21,7 +21,7 @@ class Zidav : public TGame {
 public:
   static constexpr int kMaxSize = zidav_sheet::kMaxSize;
   static constexpr int kColours = zidav_sheet::kColours;
-  using TColourTable = std::array<std::array<int8_t, kColours + 1>, kColours + 1>;
+  using TColourTable = std::array<std::array<int, kColours + 1>, kColours + 1>;
 
   // Indexed [moving plate 1..7][target content 0..7]. MixTable: the colour
   // that results, 0 when both vanish, -1 when the move is refused. MoveClass:

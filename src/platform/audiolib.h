@@ -52,6 +52,7 @@ struct TAudioLibNames {
 };
 
 struct TAudioLib {
+  // NOLINTNEXTLINE(bugprone-macro-parentheses): name is declared here, not used as a value.
 #define QDRO_AUDIO_MEMBER(name) decltype(&::name) name = nullptr;
   QDRO_AUDIO_FUNCTIONS(QDRO_AUDIO_MEMBER)
 #undef QDRO_AUDIO_MEMBER

@@ -98,6 +98,7 @@ TEST(ZeruSheet, EmptyWellIsTheBackgroundShiftedOverTheLargestWell) {
 TEST(ZeruSheet, BricksAndColourTilesAreAllDifferent) {
   const QImage sheet = sheetOf(qdro::gmZeru);
   std::vector<QImage> tiles;
+  tiles.reserve(13);
   for (int i = 0; i < 13; ++i) {
     tiles.push_back(sheet.copy(500 + 32 * i, 300, 32, 32));
   }

@@ -29,7 +29,7 @@ struct TLevels {
   double LoudRms = 0;  // dBFS of the loudest 400 ms
 };
 
-double dbfs(double v) { return v > 0 ? 20 * std::log10(v / 32768.0) : -INFINITY; }
+double dbfs(double v) { return v > 0 ? 20 * std::log10(v / 32768.0) : -HUGE_VAL; }
 
 // Levels of 16-bit samples (interleaved over `channels`), leading and trailing
 // silence left out.
@@ -51,7 +51,8 @@ TLevels measure(const int16_t* pcm, std::size_t count, int channels, int rate) {
       window = 0;
     }
   }
-  if (end - first < windowSize) loudest = window * windowSize / static_cast<double>(end - first);
+  if (end - first < windowSize)
+    loudest = window * static_cast<double>(windowSize) / static_cast<double>(end - first);
   l.Seconds = static_cast<double>(end - first) / channels / rate;
   l.Peak = dbfs(peak);
   l.Rms = dbfs(std::sqrt(sum / static_cast<double>(end - first)));

@@ -17,19 +17,10 @@ wakeups() {
     END {for (k in n) printf " %s=%.1f", k, n[k] / secs; printf "  total=%.1f", all / secs}' "$1" "$2"
 }
 
-# Starts an X server of our own on a free display and exports DISPLAY; the
-# caller kills $xvfb.
+# Starts an X server of our own and exports DISPLAY; the caller kills $xvfb.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xserver.sh"
 start_display() {
-  local n
-  for n in $(seq 140 199); do
-    [ -e /tmp/.X$n-lock ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=:$n
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
-  done
-  echo "no free display" >&2
-  return 1
+  xvfb_start && xvfb=$XVFB_PID
 }
 
 # Starts program $1 with a fresh HOME whose settings hold the lines $2 (e.g.

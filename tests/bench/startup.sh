@@ -17,11 +17,9 @@ prog=${1:-$root/build/release/bin/quadrillo}
 bare=${2:-$(dirname "$prog")/bench_barewindow}
 runs=${RUNS:-5}
 [ -x "$prog" ] || { echo "startup.sh: no program at $prog" >&2; exit 2; }
-disp=:$((90 + RANDOM % 100))
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
+source "$root/tests/support/xserver.sh"
+trap xvfb_stop EXIT
+xvfb_start
 hz=$(getconf CLK_TCK)
 
 # Starts $1 with a fresh HOME; sets painted_ms (launch to first paint) and pid.
@@ -34,7 +32,7 @@ start() {
   out=$(mktemp -u)
   mkfifo "$out"
   local t0=${EPOCHREALTIME/./}
-  HOME=$home XDG_CONFIG_HOME=$home/.config DISPLAY=$disp QDRO_STARTUP_TRACE=1 "$1" >"$out" 2>"$out.err" &
+  HOME=$home XDG_CONFIG_HOME=$home/.config QDRO_STARTUP_TRACE=1 "$1" >"$out" 2>"$out.err" &
   pid=$!
   # The report comes through a pipe: waiting for it costs no CPU, which
   # polling a file would take from the program being timed.

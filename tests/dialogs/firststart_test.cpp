@@ -30,6 +30,19 @@ void ClickToolbar(TMainForm& f, QWidget* button) {
   QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
 }
 
+// Counts a widget's paints: the first activation is queued by a paint.
+class TPaintCount : public QObject {
+public:
+  explicit TPaintCount(QWidget& w) { w.installEventFilter(this); }
+  int Paints = 0;
+
+protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
 }  // namespace
 
 class FirstStartTest : public QObject {
@@ -115,11 +128,13 @@ private slots:
     QVERIFY(!noChoice.Opened);
     QCOMPARE(run->Form->MixBtn->toolTip(), QStringLiteral("Ich fang neu an."));
 
-    // Later activations show neither window.
+    // Later activations show neither window: the showing's paint queues nothing.
     TModalAnswer none([](QDialog& d) { d.reject(); });
+    TPaintCount paints(*run->Form);
     run->Form->hide();
     run->Form->show();
-    QTest::qWait(50);
+    QTRY_VERIFY(paints.Paints > 0);
+    QCoreApplication::processEvents();
     QVERIFY(!none.Opened);
     Close(*run);
   }

@@ -1,5 +1,4 @@
 // The language dialog, the splash and the about box.
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "dialogs/splasher.h"
 #include "dialogs/tongdlg.h"
 #include "modalanswer.h"
+#include "steppedtimer.h"
 
 namespace qdro {
 
@@ -244,8 +244,7 @@ private slots:
   // A click anywhere on the splash closes it at once, its timer aside; the
   // splash stands in the middle of the screen and above other windows.
   void splashClosesAtAClick() {
-    TSplash splash(nullptr);
-    splash.Timer1.stop();
+    TSplash splash(nullptr, std::make_unique<TSteppedTimer>());
     bool openAfterClick = true;
     QRect where;
     TModalAnswer answer([&](QDialog& d) {
@@ -261,21 +260,39 @@ private slots:
     QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
   }
 
-  // Without a click the splash goes at the first tick of the timer that has
-  // run since it was made: shown 1.5 s after its making, it stays about 1.5 s.
-  // (A timer started at the showing would keep it 3 s.)
+  // Without a click the splash goes at the first tick of its 3-second timer,
+  // which counts from the splash's making, not from its showing (that would
+  // keep it up a full 3 s); a tick while it is closed leaves it to the next.
+  void splashClosesAtTheTimersTick_data() {
+    QTest::addColumn<int>("shownAt");
+    QTest::addColumn<int>("closesAt");
+    QTest::newRow("shown when made") << 0 << 3000;
+    QTest::newRow("shown halfway to the tick") << 1500 << 3000;
+    QTest::newRow("shown just before the tick") << 2999 << 3000;
+    QTest::newRow("shown after a tick") << 4500 << 6000;
+  }
   void splashClosesAtTheTimersTick() {
-    QElapsedTimer made;
-    made.start();
-    TSplash splash(nullptr);
-    QCOMPARE(splash.Timer1.interval(), 3000);
-    QVERIFY(splash.Timer1.isActive());
-    QTest::qWait(1500);
-    splash.exec();
-    const qint64 closed = made.elapsed();
-    // A coarse timer may tick up to 5 % early or late.
-    QVERIFY2(closed >= 2800 && closed < 4300, QByteArray::number(closed));
-    QVERIFY(!splash.isVisible());
+    using std::chrono::milliseconds;
+    QFETCH(int, shownAt);
+    QFETCH(int, closesAt);
+    auto owned = std::make_unique<TSteppedTimer>();
+    TSteppedTimer& timer = *owned;
+    TSplash splash(nullptr, std::move(owned));
+    QCOMPARE(timer.Period, milliseconds(3000));
+    timer.Advance(milliseconds(shownAt));
+    bool openBeforeTick = false;
+    bool openAfterTick = true;
+    TModalAnswer answer([&](QDialog& d) {
+      timer.Advance(milliseconds(closesAt - shownAt - 1));
+      openBeforeTick = d.isVisible();
+      timer.Advance(milliseconds(1));
+      openAfterTick = d.isVisible();
+    });
+    // Closed by the tick, not by the answer's rejection of a dialog left open.
+    QCOMPARE(splash.exec(), 1);
+    QVERIFY(answer.Opened);
+    QVERIFY(openBeforeTick);
+    QVERIFY(!openAfterTick);
   }
 };
 

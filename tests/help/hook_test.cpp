@@ -125,7 +125,7 @@ private slots:
     WriteSheets();
     QVERIFY(QFile::copy(kHelpFile, programDir_ + QStringLiteral("qdro.chm")));
     const auto module = StartModule({QStringLiteral("-DEBUG")});
-    const int header = Lines(logPath_).size();
+    const qsizetype header = Lines(logPath_).size();
     TSettingsStore store(dir_.path() + QStringLiteral("/store.ini"));
     store.WriteString(QStringLiteral("common"), QStringLiteral("tongue"), QStringLiteral("0"));
     TSystemTickClock clock;

@@ -54,60 +54,41 @@ check_launcher_actions() {
   }
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xserver.sh"
+
 # Starts PROGRAM with a fresh home under Xvfb and checks that its window shows the
 # ZERU board from SHEET. The caller inverts the installed sheet first, so a match
 # proves the program read the installed data, not the build's. The window must
 # also carry the X11 class that matches it to LAUNCHER.
 shows_board_from() {
-  local prog=$1 sheet=$2 launcher=$3 work
+  local prog=$1 sheet=$2 launcher=$3 work status=0 mismatch="" wid class
   work=$(mktemp -d)
   mkdir -p "$work/.config/WobblixGames" "$work/run"
   chmod 700 "$work/run"
   printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\n' \
     >"$work/.config/WobblixGames/Quadrillo.ini"
-  cat >"$work/session.sh" <<'INNER'
-set -u
-prog=$1; work=$2; sheet=$3
-"$prog" >"$work/out.log" 2>&1 &
-pid=$!
-pixel() {
-  convert "$1" -crop "1x1+$2+$3" -depth 8 \
-    -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
-}
-status=0
-if ! timeout 90 xdotool search --sync --onlyvisible --name 'Quadrillo V1.2' >/dev/null; then
-  echo "the installed program showed no window" >&2; status=1
-else
-  sleep 1.5
-  wid=$(xdotool search --onlyvisible --name 'Quadrillo V1.2' | head -1)
-  xprop -id "$wid" WM_CLASS >"$work/props"
-  import -window root "$work/shot.png"
-  # Without a window manager the board starts at 307,304 on the screen.
-  for spot in "5 5" "480 320"; do
-    set -- $spot
-    want=$(pixel "$sheet" "$1" "$2")
-    got=$(pixel "$work/shot.png" $((307 + $1)) $((304 + $2)))
-    if [ "$want" != "$got" ]; then
-      echo "board pixel ($1,$2) is $got, installed sheet has $want" >&2
+  xvfb_start || { rm -rf "$work"; return 1; }
+  env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/run" \
+    "$prog" >"$work/out.log" 2>&1 &
+  local pid=$!
+  if ! timeout 90 xdotool search --sync --onlyvisible --name 'Quadrillo V1.2' >/dev/null; then
+    echo "the installed program showed no window" >&2
+    status=1
+  elif ! poll 30 board_shows_sheet "$work/shot.png" "$sheet"; then
+    echo "$mismatch" >&2
+    status=1
+  else
+    wid=$(xdotool search --onlyvisible --name 'Quadrillo V1.2' | head -1)
+    class=$(xprop -id "$wid" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')
+    if [ -z "$class" ] || ! grep -qx "StartupWMClass=$class" "$launcher"; then
+      echo "the window's class '$class' is not the launcher's StartupWMClass" >&2
       status=1
     fi
-  done
-fi
-kill "$pid" 2>/dev/null; sleep 0.5; kill -9 "$pid" 2>/dev/null
-[ $status -eq 0 ] || cat "$work/out.log" >&2
-exit $status
-INNER
-  # A random start keeps parallel tests from racing for the same display.
-  local status=0 class
-  env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/run" \
-    xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1024x768x24" \
-    bash "$work/session.sh" "$prog" "$work" "$sheet" || status=$?
-  if [ $status -eq 0 ]; then
-    class=$(sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p' "$work/props")
-    if [ -z "$class" ] || ! grep -qx "StartupWMClass=$class" "$launcher"; then
-      echo "the window's class '$class' is not the launcher's StartupWMClass" >&2; status=1
-    fi
   fi
+  kill "$pid" 2>/dev/null || true
+  poll 10 ended "$pid" || kill -9 "$pid" 2>/dev/null || true
+  [ $status -eq 0 ] || cat "$work/out.log" >&2
+  xvfb_stop
   rm -rf "$work"
   return $status
 }

@@ -38,7 +38,7 @@ TEST(ReadPictureFile, ChecksBitmapsAgainstTheirHeader) {
     std::function<QByteArray()> Bytes;
     bool Whole;
   } cases[] = {
-      {"as written", [&] { return bmp; }, true},
+      {"as written", [&] { return QByteArray(bmp); }, true},
       {"one byte short", [&] { return bmp.left(bmp.size() - 1); }, false},
       {"headers only", [&] { return bmp.left(54); }, false},
       {"three bytes", [&] { return bmp.left(3); }, false},
@@ -161,7 +161,7 @@ TEST(ReadPlainBitmap, LeavesOtherPicturesToTheGeneralReader) {
   const QByteArray bmp = Written(probe, "BMP");
   // Header fields changed, with room enough for the rows they would promise.
   const auto patched = [&](int at, char value) {
-    QByteArray b = bmp + QByteArray(probe.width() * probe.height() * 4, '\0');
+    QByteArray b = bmp + QByteArray(qsizetype{probe.width()} * probe.height() * 4, '\0');
     b[at] = value;
     return b;
   };

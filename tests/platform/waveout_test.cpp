@@ -187,7 +187,7 @@ TEST_F(AudioTest, SamplesAndTunesReachTheOutput) {
   ASSERT_GE(first, 0) << "the sample was not heard";
   EXPECT_LT(ms(first - from), 300) << "a sample starts at once (its conversion included)";
   const qsizetype expected = SoundingFrames(pill) * rate / pill.SampleRate;
-  EXPECT_NEAR(end - first, expected, rate / 200) << "expected " << ms(expected) << " ms";
+  EXPECT_NEAR(end - first, expected, rate / 200.0) << "expected " << ms(expected) << " ms";
 
   // A new sample cuts off the long one still playing.
   const TWaveData& fanfare = list[16];
@@ -207,7 +207,7 @@ TEST_F(AudioTest, SamplesAndTunesReachTheOutput) {
   from = written.Frames();
   ASSERT_TRUE(player.Open(kTune));
   ASSERT_TRUE(StartPlaying(player));
-  written.WaitFor(from + rate * 2);
+  written.WaitFor(from + 2 * qsizetype{rate});
   std::tie(first, end) = written.Sounding(from);
   ASSERT_GE(first, 0) << "the tune was not heard";
   EXPECT_LT(ms(first - from), 1000);

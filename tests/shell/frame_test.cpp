@@ -24,6 +24,7 @@ TSurface ProbeDigitStrip() {
 // Which glyph each of the six score-box places shows: 0..9, or 10 for blank.
 std::vector<int> ShownGlyphs(const TFrame& f) {
   std::vector<int> glyphs;
+  glyphs.reserve(6);
   for (int i = 0; i < 6; ++i) glyphs.push_back(qBlue(f.ScoreBox.Pixel(13 * i + 5, 10)) - 1);
   return glyphs;
 }
@@ -159,12 +160,14 @@ TEST_F(FrameTest, GeneratorIsTheSharedCongruentialOne) {
   EXPECT_EQ(frame.RandomState, 4160191484u);
   // Replaying a state replays the draws.
   const uint32_t seed = frame.RandomState;
-  std::vector<uint32_t> first;
-  std::vector<uint32_t> again;
-  for (int i = 0; i < 20; ++i) first.push_back(frame.RandomBelow(9));
+  auto draws = [this] {
+    std::vector<uint32_t> drawn(20);
+    for (uint32_t& d : drawn) d = frame.RandomBelow(9);
+    return drawn;
+  };
+  const std::vector<uint32_t> first = draws();
   frame.RandomState = seed;
-  for (int i = 0; i < 20; ++i) again.push_back(frame.RandomBelow(9));
-  EXPECT_EQ(first, again);
+  EXPECT_EQ(draws(), first);
 }
 
 TEST_F(FrameTest, ScoreNeverGoesBelowZeroNorWrapsAbove) {

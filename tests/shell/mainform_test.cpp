@@ -124,12 +124,15 @@ class MainFormTest : public QObject {
     std::unique_ptr<TMainForm> Form;
   };
 
-  // Shows the window and lets its first activation, the splash, pass at once.
+  // Shows the window and lets its first activation, the splash, pass at once;
+  // returns once that activation has ended with the texts of the language.
   static bool ShowPastSplash(TMainForm& f) {
     TModalAnswer splash([](QDialog&) {}, "qdro::TSplash");
     f.show();
     if (!QTest::qWaitForWindowExposed(&f)) return false;
-    return QTest::qWaitFor([&] { return splash.Opened && !QApplication::activeModalWidget(); });
+    return QTest::qWaitFor([&] {
+      return splash.Opened && !QApplication::activeModalWidget() && !f.MixBtn->toolTip().isEmpty();
+    });
   }
 
   std::unique_ptr<TRun> Start() {
@@ -366,7 +369,6 @@ private slots:
     auto run = Start();
     TMainForm& f = *run->Form;
     QVERIFY(ShowPastSplash(f));
-    QTest::qWait(20);  // the first activation's texts
     f.Frame().Settings.gcmode = 5;
     QVERIFY(AnswerWith(Qt::Key_Escape, [&] { f.ExitBtnClick(); }));
     QVERIFY(f.isVisible());
@@ -493,7 +495,6 @@ private slots:
     auto run = Start();
     TMainForm& f = *run->Form;
     QVERIFY(ShowPastSplash(f));
-    QTest::qWait(20);  // the first activation
     QVERIFY2(
         f.screen()->virtualGeometry().contains(f.frameGeometry()),
         qPrintable(QStringLiteral("%1,%2").arg(f.frameGeometry().x()).arg(f.frameGeometry().y())));
@@ -520,10 +521,11 @@ private slots:
     std::vector<std::string> log;
     TSpyGame devazo(f.Frame(), gmDevazo, log);
     f.Frame().Games[gmDevazo] = &devazo;
-    QTimer::singleShot(0, [&log] {
+    bool timerDuringWarning = true;
+    QTimer::singleShot(0, [&] {
       QWidget* w = QApplication::activeModalWidget();
       log.push_back("Warning");
-      QTest::qWait(300);  // six timer periods
+      timerDuringWarning = f.Timer.isActive();
       log.push_back("Answered");
       if (w) QTest::keyClick(w, Qt::Key_Return);
     });
@@ -537,6 +539,7 @@ private slots:
       seen << QString::fromStdString(e);
     }
     // Dealt before the warning opened, no tick while it was up, and the timer runs again.
+    QVERIFY(!timerDuringWarning);
     QCOMPARE(seen, QStringList({"Deal", "Warning", "Answered", "Tick"}));
     QCOMPARE(f.Frame().ModeState[gmDevazo], uint8_t(msFresh));
   }

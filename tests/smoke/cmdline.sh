@@ -5,9 +5,9 @@
 # window scaled by the desktop's text size rounded to the nearest whole factor.
 set -euo pipefail
 prog=$1
-dir=$(cd "$(dirname "$prog")" && pwd)
+source "$(dirname "$0")/../support/xserver.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'xvfb_stop; rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_CONFIG_HOME/WobblixGames" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -22,13 +22,13 @@ grep -q -- '--game GAME' <<<"$out" || fail "--help printed: $out"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prog" --version) || fail "--version failed"
 [ "$out" = "Quadrillo 1.2" ] || fail "--version printed: $out"
 
-cat >"$work/session.sh" <<'INNER'
-set -euo pipefail
-prog=$1; work=$2
+xvfb_start 1280x1024x24
 fail() { echo "cmdline: $*" >&2; cat "$work/out.log" >&2 2>/dev/null || true; exit 1; }
 window_of() {
   timeout 90 xdotool search --sync --onlyvisible --pid "$1" --name 'Quadrillo V1.2' | head -1
 }
+shown_count() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+other_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -1; }
 
 status=0
 "$prog" --bogus >"$work/out.log" 2>"$work/err.log" || status=$?
@@ -55,30 +55,18 @@ pid=$!
 main=$(window_of $pid) || fail "no window with --game ruvuv"
 # The splash of the first showing comes and goes by itself within three
 # seconds; the exit question must not be mistaken for it.
-splash=0
-for _ in $(seq 100); do
-  shown=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)
-  [ "$shown" -ge 2 ] && splash=1
-  [ $splash = 1 ] && [ "$shown" -le 1 ] && break
-  sleep 0.1
-done
+poll 10 test "$(shown_count $pid)" -ge 2 || fail "no splash came"
+poll 10 test "$(shown_count $pid)" -le 1 || fail "the splash stayed"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + 148 + 12)) $((Y + 4 + 12)) click 1   # exit button
 question=""
-for _ in $(seq 100); do
-  question=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -vx "$main" | head -1 || true)
-  [ -n "$question" ] && break
-  sleep 0.1
-done
-[ -n "$question" ] || fail "the exit button opened no question"
+poll 10 test -n "$(other_window $pid "$main")" || fail "the exit button opened no question"
+question=$(other_window $pid "$main")
 eval "$(xdotool getwindowgeometry --shell "$question")"
 xdotool mousemove $((X + 92 + 35)) $((Y + 88 + 13)) click 1   # its "Yes"
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "still running after the end question was answered"
+poll 5 ended $pid || fail "still running after the end question was answered"
 wait $pid || fail "exit status $?"
-INNER
 
-xvfb-run -a -n $((200 + RANDOM % 600)) -s "-noreset -screen 0 1280x1024x24" bash "$work/session.sh" "$prog" "$work"
 # The game chosen on the command line is the one the next start shows.
 grep -qxF 'common\mode=2' "$ini" || { echo "cmdline: --game ruvuv was not stored" >&2; cat "$ini" >&2; exit 1; }
 echo "command line and scaling passed"

@@ -5,71 +5,79 @@
 set -euo pipefail
 prog=$1
 dir=$(cd "$(dirname "$prog")" && pwd)
+sheet=$dir/b2.bmp
+source "$(dirname "$0")/../support/xserver.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'xvfb_stop; rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_CONFIG_HOME/WobblixGames" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 ini=$XDG_CONFIG_HOME/WobblixGames/Quadrillo.ini
 printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\n' >"$ini"
 unset QT_QPA_PLATFORM
+xvfb_start
 
-cat >"$work/session.sh" <<'INNER'
-set -euo pipefail
-prog=$1; work=$2; sheet=$3
 "$prog" >"$work/out.log" 2>&1 &
 pid=$!
 fail() { echo "smoke: $*" >&2; cat "$work/out.log" >&2; kill $pid 2>/dev/null || true; exit 1; }
-xdotool search --sync --onlyvisible --name 'Quadrillo V1.2' >/dev/null || fail "no window"
-# The splash of the first showing goes by itself within three seconds.
-for _ in $(seq 60); do
-  [ "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)" -le 1 ] && break
-  sleep 0.1
-done
-sleep 0.5
-pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:; }
-import -window root "$work/shot.png"
-# Without a window manager the window stands at its first-start position 307,271;
-# the board starts 33 pixels below it.
-for spot in "5 5" "480 320" "60 150"; do
-  set -- $spot
-  want=$(pixel "$sheet" "$1" "$2")
-  got=$(pixel "$work/shot.png" $((307 + $1)) $((304 + $2)))
-  [ "$want" = "$got" ] || fail "board pixel ($1,$2) is $got, sheet has $want"
-done
-# A click on a brick of a group changes the well; a lone brick does not, so
-# try the bottom row from the left until one click has changed the picture.
-well="256x288+$((307 + 90))+$((304 + 23))"
-convert "$work/shot.png" -crop "$well" "$work/well0.png"
-changed=0
-for col in 0 1 2 3 4 5 6 7; do
-  xdotool mousemove $((307 + 90 + 32 * col + 16)) $((304 + 23 + 8 * 32 + 16)) click 1
-  sleep 1
-  import -window root "$work/shot2.png"
-  convert "$work/shot2.png" -crop "$well" "$work/well1.png"
+# Without a window manager the window stands at its first-start position
+# 307,271; the board starts 33 pixels below it, the well 90,23 into the board.
+win_x=307 win_y=271
+well_x=$((win_x + 90)) well_y=$((win_y + 33 + 23))
+
+windows() { xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l; }
+splash_gone() { [ "$(windows)" -le 1 ]; }
+shot() { import -window root "$work/shot.png"; }
+well() { convert "$work/shot.png" -crop "256x288+$well_x+$well_y" +repage "$1"; }
+well_changed() {
+  shot
+  well "$work/well1.png"
+  local diff
   diff=$(compare -metric AE "$work/well0.png" "$work/well1.png" null: 2>&1 || true)
-  if [ "${diff%% *}" != "0" ]; then changed=1; break; fi
+  [ "${diff%% *}" != "0" ]
+}
+
+timeout 60 xdotool search --sync --onlyvisible --name 'Quadrillo V1.2' >/dev/null || fail "no window"
+# The splash of the first showing goes by itself within three seconds.
+poll 20 splash_gone || fail "the splash stayed"
+mismatch="no screenshot"
+poll 20 board_shows_sheet "$work/shot.png" "$sheet" || fail "$mismatch"
+
+# A click on a brick of a group changes the well. The 8 x 9 bricks, each
+# averaged to one pixel, show which neighbours are equal: click the first brick
+# that has an equal neighbour to its right or below.
+well "$work/well0.png"
+mapfile -t bricks < <(convert "$work/well0.png" -scale '8x9!' -depth 8 txt:- |
+                        awk 'NR > 1 {print $3}')
+[ ${#bricks[@]} -eq 72 ] || fail "the well has ${#bricks[@]} bricks, not 72"
+target=""
+for i in $(seq 0 71); do
+  col=$((i % 8))
+  if { [ $col -lt 7 ] && [ "${bricks[i]}" = "${bricks[i + 1]}" ]; } ||
+     { [ $i -lt 64 ] && [ "${bricks[i]}" = "${bricks[i + 8]}" ]; }; then
+    target=$i
+    break
+  fi
 done
-[ $changed = 1 ] || fail "no click on the bottom row changed the well"
-echo "the well changed after a click in column $((col + 1))"
+[ -n "$target" ] || fail "no two equal bricks side by side in the well"
+xdotool mousemove $((well_x + 32 * (target % 8) + 16)) $((well_y + 32 * (target / 8) + 16)) click 1
+poll 10 well_changed || fail "a click on brick $target of a group left the well as it was"
+echo "the well changed after a click on brick $target of a group"
+
 main=$(xdotool search --onlyvisible --name 'Quadrillo V1.2' | head -1)
-xdotool mousemove $((307 + 148 + 12)) $((271 + 4 + 12)) click 1   # exit button
+xdotool mousemove $((win_x + 148 + 12)) $((win_y + 4 + 12)) click 1   # exit button
 # The end question is the program's second visible window.
 question=""
-for _ in $(seq 100); do
+question_open() {
   question=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -vx "$main" | head -1 || true)
-  [ -n "$question" ] && break
-  sleep 0.1
-done
-[ -n "$question" ] || fail "the exit button opened no question"
+  [ -n "$question" ]
+}
+poll 10 question_open || fail "the exit button opened no question"
 eval "$(xdotool getwindowgeometry --shell "$question")"
 xdotool mousemove $((X + 92 + 35)) $((Y + 88 + 13)) click 1   # its "Yes"
-for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fail "still running after the end question was answered"
+poll 10 ended $pid || fail "still running after the end question was answered"
 wait $pid || fail "exit status $?"
-INNER
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$prog" "$work" "$dir/b2.bmp"
 grep -q 'mode=1' "$ini" || { echo "smoke: settings not written" >&2; cat "$ini" >&2; exit 1; }
 grep -q 'MainForm=' "$ini" || { echo "smoke: window position not written" >&2; exit 1; }
 echo "1 passed, 0 failed"

@@ -277,7 +277,7 @@ QJsonObject Run(const QByteArray& caseText) {
   const QJsonValue steps = theCase.value(QLatin1String("steps"));
   if (!steps.isArray() && !steps.isUndefined()) Fail(QStringLiteral("\"steps\" must be an array"));
   QJsonArray results;
-  for (const QJsonValue& step : steps.toArray()) {
+  for (const QJsonValue step : steps.toArray()) {
     try {
       results.append(replay.Step(step));
     } catch (const TReplayError& e) {
