@@ -110,7 +110,7 @@ QString KeepAside(const QString& path, QString& reason) {
                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   const QByteArray from = QFile::encodeName(path);
   for (int n = 1; n <= 100; ++n) {
-    const QString name = n == 1 ? dated : dated + QStringLiteral("-%1").arg(n);
+    QString name = n == 1 ? dated : dated + QStringLiteral("-%1").arg(n);
     const QByteArray to = QFile::encodeName(name);
     if (Exists(to)) continue;
     if (::rename(from.constData(), to.constData()) == 0) return name;

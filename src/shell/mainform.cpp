@@ -498,11 +498,11 @@ void TMainForm::CreateShortcuts() {
       {Qt::CTRL | Qt::Key_Z, [this] { OopsBtnClick(); }},
       {Qt::CTRL | Qt::Key_Q, [this] { ExitBtnClick(); }},
   }};
-  for (const auto& [keys, command] : shortcuts) {
+  for (const auto& [keys, run] : shortcuts) {
     auto* action = new QAction(this);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, command] {
+    connect(action, &QAction::triggered, this, [this, command = run] {
       HoldTimerForInput();
       command();
     });

@@ -25,7 +25,7 @@ void Require(bool ok, const char* what) {
 QString NewFile(const QByteArray& text) {
   static QTemporaryDir dir;
   static int n = 0;
-  const QString path = dir.filePath(QStringLiteral("%1.ini").arg(n++));
+  QString path = dir.filePath(QStringLiteral("%1.ini").arg(n++));
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly)) std::abort();
   f.write(text);

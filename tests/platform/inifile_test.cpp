@@ -69,7 +69,7 @@ protected:
   QString ini() const { return dir_.filePath(QStringLiteral("store.ini")); }
   // A new name for every text: QSettings keeps what it parsed under a name.
   QString WriteNew(const QByteArray& text) {
-    const QString path = dir_.filePath(QStringLiteral("%1.ini").arg(++files_));
+    QString path = dir_.filePath(QStringLiteral("%1.ini").arg(++files_));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text);

@@ -117,7 +117,7 @@ TEST(ReplayCases, TimeBonusBitsAreExactlyEightHexDigits) {
 // A huge name in the input is quoted in part, so that the error stays one
 // readable line.
 TEST(ReplayCases, ErrorLinesQuoteAtMostEightyCharactersOfTheInput) {
-  const QByteArray huge(10 * 1024 * 1024, 'k');
+  const QByteArray huge(qsizetype{10} * 1024 * 1024, 'k');
   const struct {
     const char* Name;
     QByteArray Input;

@@ -28,7 +28,10 @@ window_of() {
   timeout 90 xdotool search --sync --onlyvisible --pid "$1" --name 'Quadrillo V1.2' | head -1
 }
 shown_count() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+splash_up() { [ "$(shown_count "$1")" -ge 2 ]; }
+splash_gone() { [ "$(shown_count "$1")" -le 1 ]; }
 other_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -1; }
+question_up() { [ -n "$(other_window "$1" "$2")" ]; }
 
 status=0
 "$prog" --bogus >"$work/out.log" 2>"$work/err.log" || status=$?
@@ -55,12 +58,11 @@ pid=$!
 main=$(window_of $pid) || fail "no window with --game ruvuv"
 # The splash of the first showing comes and goes by itself within three
 # seconds; the exit question must not be mistaken for it.
-poll 10 test "$(shown_count $pid)" -ge 2 || fail "no splash came"
-poll 10 test "$(shown_count $pid)" -le 1 || fail "the splash stayed"
+poll 10 splash_up $pid || fail "no splash came"
+poll 10 splash_gone $pid || fail "the splash stayed"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + 148 + 12)) $((Y + 4 + 12)) click 1   # exit button
-question=""
-poll 10 test -n "$(other_window $pid "$main")" || fail "the exit button opened no question"
+poll 10 question_up $pid "$main" || fail "the exit button opened no question"
 question=$(other_window $pid "$main")
 eval "$(xdotool getwindowgeometry --shell "$question")"
 xdotool mousemove $((X + 92 + 35)) $((Y + 88 + 13)) click 1   # its "Yes"

@@ -10,7 +10,7 @@
 // print it when a name is missing, and the tree tool prints it whole.
 inline void AccessibleTreeLines(QAccessibleInterface* node, int depth, QStringList& lines) {
   if (node == nullptr || !node->isValid()) return;
-  QString line = QString(depth * 2, QLatin1Char(' ')) +
+  QString line = QString(qsizetype{depth} * 2, QLatin1Char(' ')) +
                  QLatin1String(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role())) +
                  QStringLiteral(" \"") + node->text(QAccessible::Name) + QLatin1Char('"');
   if (const QString value = node->text(QAccessible::Value); !value.isEmpty())

@@ -37,7 +37,7 @@ inline bool MakeSparse(const QString& path, const QByteArray& head, qint64 size)
 // The headers of an uncompressed 24-bit BMP of the given size, whose pixel
 // rows the file would have to hold after them.
 inline QByteArray BmpHeader(qint32 width, qint32 height) {
-  const qint64 rows = qint64{(width * 3 + 3) / 4 * 4} * height;
+  const qint64 rows = (qint64{width} * 3 + 3) / 4 * 4 * height;
   QByteArray h(54, '\0');
   const auto put = [&h](int at, quint32 v) {
     for (int i = 0; i < 4; ++i) h[at + i] = static_cast<char>(v >> (8 * i));
