@@ -23,20 +23,17 @@ for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || { echo "soak: $tool is missing (bash scripts/deps.sh)" >&2; exit 2; }
 done
 
+source "$root/tests/support/xserver.sh"
 work=$(mktemp -d)
 export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_CONFIG_HOME/WobblixGames" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 music=$([ "${MUSIC:-off}" = on ] && echo 1 || echo 0)
-printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\ncommon\\music=%s\n' "$music" \
-  >"$XDG_CONFIG_HOME/WobblixGames/Quadrillo.ini"
+scratch_home "$work" 'common\tongue=0' 'common\mode=1' 'common\sound=0' "common\\music=$music"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp}
 export QT_QPA_PLATFORM=xcb
 log=$work/program.log
 
 # A display of our own.
-source "$root/tests/support/xserver.sh"
 pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true

@@ -28,9 +28,7 @@ start_display() {
 # and home; returns once the window is on screen.
 start_game() {
   home=$(mktemp -d)
-  mkdir -p "$home/.config/WobblixGames" "$home/run"
-  chmod 700 "$home/run"
-  printf '[V1]\ncommon\\tongue=0\n%b\n' "$2" >"$home/.config/WobblixGames/Quadrillo.ini"
+  scratch_home "$home" 'common\tongue=0' "$(printf '%b' "$2")"
   HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=xcb \
     "$1" >/dev/null 2>&1 &
   pid=$!

@@ -63,10 +63,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/xserver.sh"
 shows_board_from() {
   local prog=$1 sheet=$2 launcher=$3 work status=0 mismatch="" wid class
   work=$(mktemp -d)
-  mkdir -p "$work/.config/WobblixGames" "$work/run"
-  chmod 700 "$work/run"
-  printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\n' \
-    >"$work/.config/WobblixGames/Quadrillo.ini"
+  scratch_home "$work" 'common\tongue=0' 'common\mode=1' 'common\sound=0'
   xvfb_start || { rm -rf "$work"; return 1; }
   env -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_RUNTIME_DIR="$work/run" \
     "$prog" >"$work/out.log" 2>&1 &

@@ -9,10 +9,8 @@ source "$(dirname "$0")/../support/xserver.sh"
 work=$(mktemp -d)
 trap 'xvfb_stop; rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_CONFIG_HOME/WobblixGames" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+scratch_home "$work" 'common\tongue=0' 'common\mode=1' 'common\sound=0' 'common\music=0'
 ini=$XDG_CONFIG_HOME/WobblixGames/Quadrillo.ini
-printf '[V1]\ncommon\\tongue=0\ncommon\\mode=1\ncommon\\sound=0\ncommon\\music=0\n' >"$ini"
 unset QT_QPA_PLATFORM
 fail() { echo "cmdline: $*" >&2; exit 1; }
 

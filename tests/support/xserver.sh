@@ -45,6 +45,17 @@ xvfb_stop() {
   XVFB_PID=
 }
 
+# Makes DIR a new player's home: its config and runtime folders, and a settings
+# file holding the lines given, e.g. 'common\mode=1'.
+# Usage: scratch_home DIR [LINE...]
+scratch_home() {
+  local home=$1
+  shift
+  mkdir -p "$home/.config/WobblixGames" "$home/run"
+  chmod 700 "$home/run"
+  { echo '[V1]'; printf '%s\n' "$@"; } >"$home/.config/WobblixGames/Quadrillo.ini"
+}
+
 # Prints the colour of pixel X,Y of an image file as R,G,B.
 # Usage: pixel FILE X Y
 pixel() {
